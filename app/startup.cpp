@@ -1,0 +1,38 @@
+#include "app/startup.h"
+
+#include "app/form1.h"
+#include "graphs/parabel.h"
+#include "triangle/trigform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+QIcon mainIcon()
+{
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/mainicon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+} // namespace
+
+void createWindows()
+{
+    QApplication::setWindowIcon(mainIcon());
+    Form1 = new TForm1;
+    TrigForm = new TTrigForm;
+    Parabel = new TParabel;
+    // Only the main window keeps the program alive.
+    TrigForm->setAttribute(Qt::WA_QuitOnClose, false);
+    Parabel->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void showMainWindow()
+{
+    const QRect screen = Form1->screen()->availableGeometry();
+    Form1->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1->size(), screen));
+    Form1->show();
+}
