@@ -7,7 +7,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2 fontconfig
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick clang-format
 )
 
 missing=()

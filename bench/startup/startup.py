@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of mathetrainer against a bare Qt main window.
+
+Runs both programs alternately, headless (offscreen) and under Xvfb, takes the time from just
+before the process starts to its first painted main window, and the peak resident memory.
+Then counts the instructions of one "Neu" in each exercise window with callgrind. Prints a table.
+
+    bench/startup/startup.py [--build build] [--runs 30]
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def run_once(exe, env):
+    start = time.clock_gettime(time.CLOCK_MONOTONIC)
+    proc = subprocess.Popen([exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    out = proc.stdout.read()
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0 or not out.strip():
+        raise RuntimeError(f"{exe} ended with {proc.returncode}")
+    painted = float(out.split()[0])
+    return (painted - start) * 1000.0, usage.ru_maxrss / 1024.0  # ms, MiB
+
+
+def measure(build, runs, env):
+    exes = {
+        "mathetrainer": os.path.join(build, "bench/startup/startup_mathetrainer"),
+        "bare window": os.path.join(build, "bench/startup/startup_bare"),
+    }
+    times = {k: [] for k in exes}
+    rss = {k: [] for k in exes}
+    for name, exe in exes.items():  # warm the file cache
+        run_once(exe, env)
+    for _ in range(runs):
+        for name, exe in exes.items():  # alternate, so drift hits both alike
+            t, m = run_once(exe, env)
+            times[name].append(t)
+            rss[name].append(m)
+    return times, rss
+
+
+def callgrind(build, args):
+    exe = os.path.join(build, "bench/startup/neu_instructions")
+    if not os.path.exists(exe) or not shutil.which("valgrind"):
+        return None
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "callgrind.out")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+                        f"--callgrind-out-file={out}", exe] + args,
+                       env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(out) as f:
+            for line in f:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1])
+    return None
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
+    parser.add_argument("--runs", type=int, default=30)
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+
+    rows = []
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    rows.append(("offscreen",) + measure(build, args.runs, env))
+
+    if shutil.which("Xvfb"):
+        display = ":97"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1.0)
+            env = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display)
+            rows.append(("Xvfb",) + measure(build, args.runs, env))
+        finally:
+            xvfb.terminate()
+            xvfb.wait()
+
+    print(f"{'platform':<10} {'program':<14} {'start-up median ms':>19} {'p90 ms':>8} {'peak RSS MiB':>13}")
+    for platform, times, rss in rows:
+        for name in times:
+            t = sorted(times[name])
+            p90 = t[int(0.9 * (len(t) - 1))]
+            print(f"{platform:<10} {name:<14} {statistics.median(t):>19.1f} {p90:>8.1f} {max(rss[name]):>13.1f}")
+        ratio = statistics.median(times["mathetrainer"]) / statistics.median(times["bare window"])
+        extra = max(rss["mathetrainer"]) - max(rss["bare window"])
+        print(f"{platform:<10} {'ratio':<14} {ratio:>19.3f} {'':>8} {extra:>+13.1f}")
+        print(f"{'':<10} targets: start-up ratio <= 1.10, extra peak memory <= +4.0 MiB")
+
+    print()
+    print(f"{'one Neu (callgrind)':<32} {'instructions':>14}")
+    for label, cargs in [("triangle, right-angled", ["triangle", "rw"]),
+                         ("triangle, sine law", ["triangle", "sinus"]),
+                         ("graph, power function", ["graph", "power"]),
+                         ("graph, exponential", ["graph", "expo"])]:
+        count = callgrind(build, cargs)
+        print(f"{label:<32} {count if count is not None else 'n/a':>14}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
