@@ -1,0 +1,246 @@
+#include "triangle/trianglemodel.h"
+
+#include "common/numbertext.h"
+#include "common/randomsource.h"
+#include "common/rounding.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr Extended pi = std::numbers::pi_v<Extended>;
+
+Extended distance(int dx, int dy)
+{
+    // The sum of squares in 32-bit integers, the root in floating point.
+    const int32_t sum = dx * dx + dy * dy;
+    return std::sqrt(static_cast<Extended>(sum));
+}
+
+Extended degrees(Extended radians)
+{
+    return radians / (2 * pi) * 360;
+}
+
+int32_t dot(Point u, Point v)
+{
+    return u.X * v.X + u.Y * v.Y;
+}
+
+Point minus(Point u, Point v)
+{
+    return { u.X - v.X, u.Y - v.Y };
+}
+
+} // namespace
+
+Point trafo(const QRect &area, Point p)
+{
+    const int32_t mx = area.left() + roundEven(static_cast<Extended>(area.width()) / 2);
+    const int32_t my = area.top() + roundEven(static_cast<Extended>(area.height()) / 2);
+    return { mx + 20 * p.X, my - 20 * p.Y };
+}
+
+double laenge(const QRect &area, Point u, Point v)
+{
+    const Point p = trafo(area, u);
+    const Point q = trafo(area, v);
+    return static_cast<double>(distance(q.X - p.X, q.Y - p.Y));
+}
+
+double laenge1(const QRect &area, Point u, Point v)
+{
+    const Point p = trafo(area, u);
+    return static_cast<double>(distance(v.X - p.X, v.Y - p.Y));
+}
+
+double laenge2(Point u, Point v)
+{
+    return static_cast<double>(distance(v.X - u.X, v.Y - u.Y));
+}
+
+STR2 auswahl(RandomSource &random)
+{
+    const int32_t Z = random.random(9);
+    return STR2(taskCodes.at(Z));
+}
+
+Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random)
+{
+    Attempt t;
+    t.A.X = random.random(6) - 15;
+    t.A.Y = random.random(16) - 10;
+    t.C.X = random.random(10) - 8;
+    t.C.Y = random.random(6) + 4;
+    if (rw) {
+        // The leg CB is the pixel vector AC turned by a right angle and scaled by R, so that
+        // CB = CA² / 25 in model units.
+        const double R = static_cast<double>(distance(t.C.X - t.A.X, t.C.Y - t.A.Y) / 25);
+        const Point TA = trafo(area, t.A);
+        const Point TC = trafo(area, t.C);
+        t.B.X = roundEven(TC.X - static_cast<Extended>(TC.Y - TA.Y) * R);
+        t.B.Y = roundEven(TC.Y + static_cast<Extended>(TC.X - TA.X) * R);
+        // 12 model units are 7.1 exercise centimetres here.
+        t.LB = static_cast<double>(static_cast<Extended>(laenge(area, t.A, t.C)) / 20 / 12 * 7.1L);
+        t.LC = static_cast<double>(static_cast<Extended>(laenge1(area, t.A, t.B)) / 20 / 12 * 7.1L);
+        const Extended lc = t.LC;
+        const Extended lb = t.LB;
+        t.LA = static_cast<double>(std::sqrt(lc * lc - lb * lb));
+    } else {
+        t.B.X = 15 - random.random(6);
+        t.B.Y = random.random(16) - 10;
+        // ... and 7 exercise centimetres in the sine-law mode.
+        t.LA = static_cast<double>(static_cast<Extended>(laenge2(t.C, t.B)) * 7 / 12);
+        t.LB = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.C)) * 7 / 12);
+        t.LC = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.B)) * 7 / 12);
+    }
+    return t;
+}
+
+bool sizeAccepted(const Attempt &t)
+{
+    return static_cast<Extended>(t.LB) / t.LC < 1 && t.LB > 6 && t.LA < 11;
+}
+
+bool isFlat(const Attempt &t)
+{
+    const Point ac = minus(t.C, t.A);
+    const Point ab = minus(t.B, t.A);
+    return ac.X * ab.Y - ac.Y * ab.X == 0;
+}
+
+bool cutsOffB(const Attempt &t, const QRect &area, QSize letterSize)
+{
+    // The picture covers the drawing area; the letter's top left corner is (B.X + 4, B.Y + 2).
+    const QRect picture(0, 0, area.width(), area.height());
+    const QRect letter(t.B.X + 4, t.B.Y + 2, letterSize.width(), letterSize.height());
+    return !picture.contains(QPoint(t.B.X, t.B.Y)) || !picture.contains(letter);
+}
+
+bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize,
+              Acceptance acceptance)
+{
+    if (!sizeAccepted(t))
+        return false;
+    if (acceptance == Acceptance::AsDescribed)
+        return true;
+    return rw ? !cutsOffB(t, area, letterSize) : !isFlat(t);
+}
+
+double angleBetween(Point u, Point v, const MessageFunction &message)
+{
+    // Stored as a Real before the test, as the field held it.
+    const double cosine = static_cast<double>(
+            dot(u, v) / (distance(u.X, u.Y) * distance(v.X, v.Y)));
+    if (cosine >= -1 && cosine <= 1)
+        return static_cast<double>(degrees(std::acos(static_cast<Extended>(cosine))));
+    if (message)
+        message(QStringLiteral("Fehler"));
+    return cosine;
+}
+
+int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
+                      RandomSource &random, const MessageFunction &message,
+                      Acceptance acceptance)
+{
+    Attempt t;
+    int attempts = 0;
+    do {
+        t = drawAttempt(rw, area, random);
+        ++attempts;
+    } while (!accepted(t, rw, area, letterSize, acceptance));
+
+    task.A = t.A;
+    task.B = t.B;
+    task.C = t.C;
+    task.LA = roundToHundredths(t.LA);
+    task.LB = roundToHundredths(t.LB);
+    task.LC = roundToHundredths(t.LC);
+
+    if (rw) {
+        const Extended ratio = static_cast<Extended>(task.LB) / task.LC;
+        task.ALPHA = static_cast<double>(std::nearbyint(100 * degrees(std::acos(ratio))) / 100);
+        task.BETA = static_cast<double>(std::nearbyint(100 * degrees(std::asin(ratio))) / 100);
+    } else {
+        const Point VA = minus(task.B, task.C);
+        const Point VB = minus(task.A, task.C);
+        const Point VC = minus(task.A, task.B);
+        task.GAMMA = roundToTenths(angleBetween(VA, VB, message));
+        task.ALPHA = roundToTenths(angleBetween(VC, VB, message));
+        task.BETA = roundToTenths(angleBetween({ -VC.X, -VC.Y }, VA, message));
+        task.B = trafo(area, task.B);
+    }
+    return attempts;
+}
+
+QString rowName(Row row)
+{
+    static const std::array<QString, rowCount> names = {
+        QStringLiteral("a = "), QStringLiteral("b = "), QStringLiteral("c = "),
+        QStringLiteral("α = "), QStringLiteral("β = "), QStringLiteral("γ = "),
+    };
+    return names.at(static_cast<int>(row));
+}
+
+double rowValue(Row row, const TriangleTask &task)
+{
+    switch (row) {
+    case Row::A: return task.LA;
+    case Row::B: return task.LB;
+    case Row::C: return task.LC;
+    case Row::Alpha: return task.ALPHA;
+    case Row::Beta: return task.BETA;
+    case Row::Gamma: return task.GAMMA;
+    }
+    return 0;
+}
+
+QString valueText(Row row, const TriangleTask &task, const QLocale &locale)
+{
+    const bool side = row == Row::A || row == Row::B || row == Row::C;
+    return numberText(rowValue(row, task), locale)
+            + (side ? QStringLiteral(" cm") : QStringLiteral(" °"));
+}
+
+TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale)
+{
+    TaskRows rows;
+    auto give = [&rows](Row row) { rows.given.at(static_cast<int>(row)) = true; };
+    switch (w[0]) {
+    case 'a': give(Row::A); break;
+    case 'b': give(Row::B); break;
+    case 'c': give(Row::C); break;
+    default: break;
+    }
+    switch (w[1]) {
+    case 'b': give(Row::B); break;
+    case 'c': give(Row::C); break;
+    case 'u': give(Row::Alpha); break;
+    case 'v': give(Row::Beta); break;
+    default: break;
+    }
+    rows.gammaRowShown = !rw;
+    if (!rw) {
+        // α is given in every sine-law task, γ unless the code names β.
+        give(Row::Alpha);
+        if (w[1] != 'v')
+            give(Row::Gamma);
+    }
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        rows.labels.at(i) = rowName(row);
+        if (rows.given.at(i))
+            rows.labels.at(i) += valueText(row, task, locale);
+    }
+    return rows;
+}
+
+void roundForCheck(TriangleTask &task)
+{
+    task.LA = roundToTenths(task.LA);
+    task.LB = roundToTenths(task.LB);
+    task.LC = roundToTenths(task.LC);
+    task.ALPHA = roundToTenths(task.ALPHA);
+    task.BETA = roundToTenths(task.BETA);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "common/point.h"
+
+#include <QLocale>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class RandomSource;
+
+// The task code: at most two 8-bit characters. An empty code reads as two zero characters,
+// which match no letter.
+struct STR2
+{
+    std::array<char, 2> chars {};
+
+    constexpr STR2() = default;
+    constexpr STR2(const char *text)
+    {
+        if (text && text[0]) {
+            chars[0] = text[0];
+            chars[1] = text[1];
+        }
+    }
+    constexpr char operator[](int i) const { return chars[i]; }
+    QString toString() const { return QString::fromLatin1(chars.data(), chars[0] ? (chars[1] ? 2 : 1) : 0); }
+    friend constexpr bool operator==(const STR2 &, const STR2 &) = default;
+};
+
+// The nine task codes in the order of their draw.
+inline constexpr std::array<const char *, 9> taskCodes = { "ab", "ac", "au", "av", "bc",
+                                                          "bu", "bv", "cu", "cv" };
+
+// Model units are 20 pixels; model y runs upwards. area is the drawing area in client pixels.
+Point trafo(const QRect &area, Point p);
+// Pixel distance of two model points.
+double laenge(const QRect &area, Point u, Point v);
+// Pixel distance of model point u and pixel point v.
+double laenge1(const QRect &area, Point u, Point v);
+// Plain distance of two points in the same coordinates.
+double laenge2(Point u, Point v);
+
+// Draws a task code, each with the chance 1/9.
+STR2 auswahl(RandomSource &random);
+
+// The fields that make up a task. A and C are model points; B is a pixel point once built.
+struct TriangleTask
+{
+    Point A;
+    Point B;
+    Point C;
+    double ALPHA = 0; // degrees
+    double BETA = 0;
+    double GAMMA = 0; // only a sine-law task sets it; a right-angled one keeps the old value
+    double LA = 0; // exercise centimetres
+    double LB = 0;
+    double LC = 0;
+};
+
+// Which mode built the task on show, if any: the angle at C depends on it.
+enum class TaskKind { None, RightAngled, SineLaw };
+
+// One attempt of the construction, before rounding. B is a pixel point in the right-angled
+// mode and a model point in the sine-law mode.
+struct Attempt
+{
+    Point A;
+    Point B;
+    Point C;
+    double LA = 0;
+    double LB = 0;
+    double LC = 0;
+};
+
+// Takes the draws of one attempt, in their fixed order, and works out its sides.
+Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random);
+
+// The size conditions: b shorter than c, b > 6 cm, a < 11 cm.
+bool sizeAccepted(const Attempt &attempt);
+// A sine-law draw whose three points lie on one line.
+bool isFlat(const Attempt &attempt);
+// A right-angled draw whose vertex B, or the letter beside it, leaves the picture.
+bool cutsOffB(const Attempt &attempt, const QRect &area, QSize letterSize);
+
+enum class Acceptance {
+    AsDescribed, // the size conditions only: lets flat and cut-off triangles through
+    Mended, // also rejects flat sine-law triangles and a cut-off vertex B
+};
+
+bool accepted(const Attempt &attempt, bool rw, const QRect &area, QSize letterSize,
+              Acceptance acceptance = Acceptance::Mended);
+
+using MessageFunction = std::function<void(const QString &)>;
+
+// The construction of "Neu" after the task code: draws attempts until one is accepted,
+// rounds the sides to hundredths and works out the angles of the mode. A cosine that
+// rounding pushed beyond +-1 is reported as "Fehler" through message. Keeps GAMMA in the
+// right-angled mode. Returns the number of attempts.
+int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
+                      RandomSource &random, const MessageFunction &message,
+                      Acceptance acceptance = Acceptance::Mended);
+
+// The angle between two integer vectors in degrees (not rounded); a cosine beyond +-1 is
+// reported and returned as it is.
+double angleBetween(Point u, Point v, const MessageFunction &message);
+
+// The six rows of the answer panel.
+enum class Row { A, B, C, Alpha, Beta, Gamma };
+inline constexpr int rowCount = 6;
+
+// What a task gives, row by row, and the row labels it shows.
+struct TaskRows
+{
+    std::array<bool, rowCount> given {}; // answer field hidden, value in the row label
+    std::array<QString, rowCount> labels;
+    bool gammaRowShown = false; // the right-angled mode hides the whole γ row
+};
+
+QString rowName(Row row); // "a = ", ..., "γ = "
+TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale);
+
+// "3,89 cm" or "27,17 °": the value text without the row's name.
+QString valueText(Row row, const TriangleTask &task, const QLocale &locale);
+double rowValue(Row row, const TriangleTask &task);
+
+// "Prüfen": the stored sides and angles lose their second decimal (GAMMA is kept).
+void roundForCheck(TriangleTask &task);

@@ -1,0 +1,180 @@
+#include "triangle/trianglepicture.h"
+
+#include "common/rounding.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr Extended pi = std::numbers::pi_v<Extended>;
+
+QPoint qpoint(Point p)
+{
+    return { p.X, p.Y };
+}
+
+HelpArc arcAround(Point centre, int radius, int start, int sweep)
+{
+    return { QRect(centre.X - radius, centre.Y - radius, 2 * radius, 2 * radius), start, sweep };
+}
+
+// 6000 to the turn, as the marks' directions count.
+int turn6000(double degrees)
+{
+    return roundEven(6000 * static_cast<Extended>(degrees) / 360);
+}
+
+// The usual square mark of a right angle at the vertex, its sides along the two legs.
+QList<QLine> rightAngleMark(Point vertex, Point leg1, Point leg2)
+{
+    constexpr Extended size = 10; // pixels
+    const Extended l1 = std::hypot(static_cast<Extended>(leg1.X - vertex.X), leg1.Y - vertex.Y);
+    const Extended l2 = std::hypot(static_cast<Extended>(leg2.X - vertex.X), leg2.Y - vertex.Y);
+    if (l1 == 0 || l2 == 0)
+        return {};
+    const QPoint c = qpoint(vertex);
+    const QPoint u(roundEven((leg1.X - vertex.X) / l1 * size), roundEven((leg1.Y - vertex.Y) / l1 * size));
+    const QPoint v(roundEven((leg2.X - vertex.X) / l2 * size), roundEven((leg2.Y - vertex.Y) / l2 * size));
+    return { QLine(c + u, c + u + v), QLine(c + v, c + u + v) };
+}
+
+} // namespace
+
+TriangleFigure figureOf(const TriangleTask &task, const QRect &area)
+{
+    return { trafo(area, task.A), trafo(area, task.C), task.B };
+}
+
+void drawTriangle(QPainter &painter, QSize size, const TriangleFigure &figure)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+
+    // Text positions are the letters' top left corners.
+    const int ascent = painter.fontMetrics().ascent();
+    painter.drawText(figure.TA.X - 12, figure.TA.Y + 2 + ascent, QStringLiteral("A"));
+    painter.drawText(figure.TC.X, figure.TC.Y - 18 + ascent, QStringLiteral("C"));
+    painter.drawText(figure.B.X + 4, figure.B.Y + 2 + ascent, QStringLiteral("B"));
+
+    painter.drawLine(qpoint(figure.TA), qpoint(figure.TC));
+    painter.drawLine(qpoint(figure.TC), qpoint(figure.B));
+    painter.drawLine(qpoint(figure.B), qpoint(figure.TA));
+    painter.restore();
+}
+
+QSize letterSize(const QFont &font)
+{
+    // Measured on an image, the device the pictures are drawn on.
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(font, &device);
+    return { metrics.horizontalAdvance(QLatin1Char('B')), metrics.height() };
+}
+
+void HelpMarks::add(const HelpMarks &other)
+{
+    for (const QLine &line : other.lines) {
+        if (!lines.contains(line))
+            lines.append(line);
+    }
+    for (const HelpArc &arc : other.arcs) {
+        if (!arcs.contains(arc))
+            arcs.append(arc);
+    }
+}
+
+double direction6000(Point from, Point to)
+{
+    const int dx = std::abs(to.X - from.X);
+    const int dy = from.Y - to.Y;
+    if (dx == 0) // straight above or below: no division
+        return dy == 0 ? 0.0 : std::copysign(1500.0, dy);
+    return static_cast<double>(std::atan(static_cast<Extended>(dy) / dx) / (2 * pi) * 6000);
+}
+
+bool cBelowAB(const TriangleFigure &f)
+{
+    const int64_t cross = int64_t(f.B.X - f.TA.X) * (f.TC.Y - f.TA.Y)
+            - int64_t(f.B.Y - f.TA.Y) * (f.TC.X - f.TA.X);
+    return cross > 0;
+}
+
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, TaskKind kind,
+                    bool gammaGiven, const QRect &area)
+{
+    const TriangleFigure f = figureOf(task, area);
+    const Point TA = f.TA;
+    const Point TC = f.TC;
+    const Point B = f.B;
+    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+
+    HelpMarks marks;
+    if (w[0] == 'a')
+        marks.lines.append(QLine(qpoint(TC), qpoint(B)));
+    if (names('b'))
+        marks.lines.append(QLine(qpoint(TA), qpoint(TC)));
+    if (names('c'))
+        marks.lines.append(QLine(qpoint(B), qpoint(TA)));
+
+    // Where a sine-law task's C lies below AB the arcs keep their starts and sweep the other
+    // way, so that they mark the angle inside the triangle and not the one beside it.
+    const bool mirrored = kind == TaskKind::SineLaw && cBelowAB(f);
+    const int turn = mirrored ? -1 : 1;
+
+    const double STA = direction6000(TA, B);
+    if (names('u') || !rw)
+        marks.arcs.append(arcAround(TA, 50, roundEven(STA), turn * turn6000(task.ALPHA)));
+    if (names('v')) {
+        const double STB = 3000 + STA; // from B back to A
+        marks.arcs.append(arcAround(B, 50, roundEven(STB) - 100, -turn * turn6000(task.BETA)));
+    }
+    if (kind == TaskKind::SineLaw && gammaGiven) {
+        const double STC = direction6000(TC, B);
+        marks.arcs.append(arcAround(TC, 40, roundEven(STC) - 10, turn * (90 - turn6000(task.GAMMA))));
+    } else if (kind == TaskKind::RightAngled && !rw) {
+        // A right-angled task shown in the sine-law mode: its angle at C is the right angle,
+        // not the GAMMA a former sine-law task left behind.
+        marks.lines.append(rightAngleMark(TC, TA, B));
+    }
+    return marks;
+}
+
+void drawHelpMarks(QPainter &painter, const HelpMarks &marks)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const QLine &line : marks.lines)
+        painter.drawLine(line);
+    for (const HelpArc &arc : marks.arcs)
+        painter.drawArc(arc.rect, arc.start, arc.sweep);
+    painter.restore();
+}
+
+QString taskDescription(const TaskRows &rows, TaskKind kind)
+{
+    if (kind == TaskKind::None)
+        return QStringLiteral("Noch keine Aufgabe");
+    QStringList given;
+    QStringList asked;
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (row == Row::Gamma && !rows.gammaRowShown)
+            continue;
+        if (rows.given.at(i))
+            given.append(rows.labels.at(i));
+        else
+            asked.append(rowName(row).chopped(3));
+    }
+    const QString shape = kind == TaskKind::RightAngled
+            ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
+            : QStringLiteral("Dreieck ABC");
+    return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
+            .arg(shape, given.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
+}

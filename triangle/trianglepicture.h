@@ -1,0 +1,64 @@
+#pragma once
+
+#include "triangle/trianglemodel.h"
+
+#include <QFont>
+#include <QLine>
+#include <QList>
+#include <QSize>
+
+class QPainter;
+
+// The triangle as drawn: the pixel points of its vertices in the drawing area's coordinates.
+struct TriangleFigure
+{
+    Point TA;
+    Point TC;
+    Point B;
+};
+
+TriangleFigure figureOf(const TriangleTask &task, const QRect &area);
+
+// The picture of a task on a canvas of the given size (pixels): white with a black frame,
+// the letters A, B, C beside their vertices and the three sides, in the painter's font.
+void drawTriangle(QPainter &painter, QSize size, const TriangleFigure &figure);
+
+// The box of the letter "B" in the font, as the drawing routine places it.
+QSize letterSize(const QFont &font);
+
+// An arc as the platform's arc operation takes it: bounding box, start and sweep in
+// sixteenths of a degree.
+struct HelpArc
+{
+    QRect rect;
+    int start = 0;
+    int sweep = 0;
+    friend bool operator==(const HelpArc &, const HelpArc &) = default;
+};
+
+// The red marks of "Hilfe" in the drawing area's pixel coordinates.
+struct HelpMarks
+{
+    QList<QLine> lines;
+    QList<HelpArc> arcs;
+    bool isEmpty() const { return lines.isEmpty() && arcs.isEmpty(); }
+    void add(const HelpMarks &other); // without doubles, so pressing "Hilfe" again adds nothing
+};
+
+// What "Hilfe" marks: the given sides, an arc at each given angle. kind is the mode that
+// built the task (the window's RW may have changed since), gammaGiven whether γ's answer
+// field is hidden. area is the drawing area the task was drawn in.
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, TaskKind kind,
+                    bool gammaGiven, const QRect &area);
+
+// The direction from one pixel point to another that lies to its right, in 1/6000 of a turn,
+// counter-clockwise on the screen. A point straight above or below gives a quarter turn.
+double direction6000(Point from, Point to);
+
+// Whether C lies below the line from A to B on the screen.
+bool cBelowAB(const TriangleFigure &figure);
+
+void drawHelpMarks(QPainter &painter, const HelpMarks &marks);
+
+// A sentence for assistive technology: the kind of triangle and its given values.
+QString taskDescription(const TaskRows &rows, TaskKind kind);
