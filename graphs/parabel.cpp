@@ -1,10 +1,156 @@
 #include "graphs/parabel.h"
 
+#include "common/randomsource.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStyle>
+
 bool EXPO = false;
+GraphTask AUFGABE;
 TParabel *Parabel = nullptr;
 
 TParabel::TParabel(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
+
+    // The window is white; the answer rows keep the ordinary face colour.
+    for (QFrame *panel : { Panel1, Panel4 })
+        panel->setPalette(QApplication::palette());
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // Labels fit their text, as the description's sizes are only where they start.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+
+    // The buttons of the exponential row keep their distance to its right and bottom edges.
+    Panel4->installEventFilter(this);
+
+    connect(button3, &QPushButton::clicked, this, &TParabel::button3Click);
+    connect(Button7, &QPushButton::clicked, this, &TParabel::button3Click);
+    connect(Button1, &QPushButton::clicked, this, &TParabel::Button1Click);
+    connect(Button8, &QPushButton::clicked, this, &TParabel::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TParabel::Button4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TParabel::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    connect(Edit4, &QLineEdit::textChanged, this, &TParabel::Edit4Change);
+
+    // The first focused control is the power row, that is its first edit.
+    Edit1->setFocus();
+    layout()->activate();
+    FormCreate();
+}
+
+void TParabel::bildaufbau()
+{
+    drawingSurface->clear();
+}
+
+void TParabel::koordinatensystem(int32_t &NX, int32_t &NY)
+{
+    drawingSurface->showCoordinateSystem(NX, NY);
+}
+
+void TParabel::panel4reset()
+{
+    setLabelText(Label8, QString());
+    Edit5->setText(QString());
+    Edit6->setText(QString());
+}
+
+void TParabel::FormCreate()
+{
+    bildaufbau();
+}
+
+void TParabel::Button4Click()
+{
+    hide();
+}
+
+void TParabel::button3Click()
+{
+    if (!Panel4->isHidden())
+        panel4reset();
+    setLabelText(Label2, QString());
+    Edit1->setText(QString());
+    Edit2->setText(QString());
+    Edit3->setText(QString());
+    Edit4->setText(QString());
+    Label5->hide();
+    D = 0;
+    setLabelText(Label3, QStringLiteral("(x +"));
+    setLabelText(Label4, QStringLiteral(") +"));
+    Edit4->show();
+
+    graphs::drawTaskPosition(AUFGABE, EXPO, randomSource());
+    const Point crossing = graphs::axisCrossing(AUFGABE);
+    int32_t NX = crossing.X;
+    int32_t NY = crossing.Y;
+    koordinatensystem(NX, NY);
+    graphs::drawTaskShape(AUFGABE, randomSource());
+    drawingSurface->addCurve(graphs::plotCurve(AUFGABE, D));
+    describePicture();
+}
+
+void TParabel::Button1Click()
+{
+    if (Panel4->isHidden()) {
+        Label2->show();
+        const graphs::PowerAnswer typed { Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text() };
+        setLabelText(Label2, graphs::verdictText(graphs::checkPowerAnswer(AUFGABE, typed)));
+    } else {
+        const graphs::Verdict verdict = graphs::checkExponentialAnswer(AUFGABE, Edit5->text(), Edit6->text());
+        setLabelText(Label8, graphs::verdictText(verdict));
+    }
+}
+
+void TParabel::Edit4Change()
+{
+    const QString text = graphs::exponentAfterChange(Edit4->text());
+    if (text != Edit4->text())
+        Edit4->setText(text);
+}
+
+void TParabel::BitBtn1Click()
+{
+    // Marks only a drawn exponential task; the marks last until the next "Neu".
+    const graphs::GraphPicture &picture = drawingSurface->picture();
+    if (AUFGABE.T != 4 || !picture.crossing || !picture.marks.isEmpty())
+        return;
+    drawingSurface->addReadingMarks(graphs::readingPoints(AUFGABE));
+    describePicture();
+}
+
+bool TParabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel4 && event->type() == QEvent::Resize) {
+        const QSize shift = Panel4->size() - m_panel4Size;
+        m_panel4Size = Panel4->size();
+        for (QPushButton *button : { BitBtn1, Button7, Button8, BitBtn2 })
+            button->move(button->pos() + QPoint(shift.width(), shift.height()));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TParabel::setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void TParabel::describePicture()
+{
+    // Tells a screen reader what the surface shows, without giving the task away.
+    QString description;
+    if (!drawingSurface->picture().crossing)
+        description = QStringLiteral("Leere Zeichenfläche, noch keine Aufgabe");
+    else if (AUFGABE.T == 4)
+        description = QStringLiteral("Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
+    else
+        description = QStringLiteral("Koordinatensystem mit dem Graphen einer Potenzfunktion f(x) = ±(x + d)^n + e");
+    if (!drawingSurface->picture().marks.isEmpty())
+        description += QStringLiteral("; die Ablesepunkte sind rot markiert");
+    drawingSurface->setAccessibleDescription(description);
 }

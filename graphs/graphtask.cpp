@@ -1,0 +1,152 @@
+#include "graphs/graphtask.h"
+
+#include "common/randomsource.h"
+#include "common/rounding.h"
+
+#include <cmath>
+#include <limits>
+
+namespace graphs {
+
+void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random)
+{
+    if (!expo) {
+        task.R = random.random(2);
+        task.T = 1;
+        task.VX = random.random(9);
+        task.VY = random.random(9);
+    } else {
+        task.T = 4;
+        task.VX = 5;
+        task.VY = 10;
+    }
+}
+
+void drawTaskShape(GraphTask &task, RandomSource &random)
+{
+    if (task.T == 1) {
+        task.EX = 2 + random.random(3);
+    } else if (task.T == 4) {
+        task.A1 = 1 + random.random(2);
+        task.Q1 = 2 + random.random(4);
+        if (random.random(2) == 1)
+            task.Q1 = static_cast<double>(1.0L / task.Q1);
+        task.R = 2;
+    }
+}
+
+void drawTask(GraphTask &task, bool expo, RandomSource &random)
+{
+    drawTaskPosition(task, expo, random);
+    drawTaskShape(task, random);
+}
+
+Point axisCrossing(const GraphTask &task)
+{
+    return { gridLeft + gridStep * task.VX, gridTop + gridStep * task.VY };
+}
+
+std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
+{
+    // Computed about the grid centre; the axes are placed around the curve.
+    const Extended X = static_cast<Extended>(I - gridCentre) / gridStep;
+    Extended Y;
+    if (task.T == 4) {
+        Y = task.A1 * std::exp(X * std::log(static_cast<Extended>(task.Q1))) - 5;
+    } else {
+        Y = 1;
+        for (int32_t L = 1; L <= task.EX; ++L)
+            Y = Y * X;
+    }
+    if (task.R == 1)
+        Y = -Y;
+    const Extended row = std::trunc(gridCentre - gridStep * Y);
+    // A base of 0 (no exponential task yet) gives no number; far rows stay far but finite.
+    if (!std::isfinite(row) || row <= 5)
+        return std::nullopt;
+    constexpr Extended farRow = std::numeric_limits<int32_t>::max() / 2;
+    return static_cast<int32_t>(std::min(row, farRow));
+}
+
+QList<QPolygon> plotCurve(const GraphTask &task, int32_t &D)
+{
+    QList<QPolygon> strokes;
+    QPolygon stroke;
+    for (int32_t I = gridLeft; I <= gridRight; ++I) {
+        const std::optional<int32_t> Z = sampleRow(task, I);
+        if (!Z) {
+            D = 0;
+            continue;
+        }
+        if (D == 0) {
+            if (stroke.size() > 1)
+                strokes.append(stroke);
+            stroke.clear();
+        }
+        stroke.append(QPoint(I, *Z));
+        ++D;
+    }
+    if (stroke.size() > 1)
+        strokes.append(stroke);
+    return strokes;
+}
+
+QList<Point> readingPoints(const GraphTask &task)
+{
+    if (task.T != 4 || !(task.Q1 > 0))
+        return {};
+    const Point crossing = axisCrossing(task);
+    const auto at = [&](int32_t x, int32_t y) {
+        return Point { crossing.X + gridStep * x, crossing.Y - gridStep * y };
+    };
+    if (task.Q1 < 1) {
+        const int32_t n = roundEven(1.0L / task.Q1);
+        return { at(0, task.A1), at(-1, task.A1 * n) };
+    }
+    return { at(0, task.A1), at(1, task.A1 * roundEven(task.Q1)) };
+}
+
+PowerAnswer expectedPowerAnswer(const GraphTask &task)
+{
+    return {
+        task.R == 1 ? QStringLiteral("-") : QString(),
+        QString::number(task.VX - 5),
+        QString::number(task.VY - 5),
+        QString::number(task.T == 1 ? task.EX : -task.EX),
+    };
+}
+
+std::optional<QString> expectedBase(const GraphTask &task)
+{
+    if (!(task.Q1 > 0))
+        return std::nullopt;
+    if (task.Q1 < 1)
+        return QStringLiteral("1/") + QString::number(roundEven(1.0L / task.Q1));
+    return QString::number(roundEven(task.Q1));
+}
+
+QString verdictText(Verdict verdict)
+{
+    return verdict == Verdict::Richtig ? QStringLiteral("Das Ergebnis ist richtig")
+                                       : QStringLiteral("Das Ergebnis ist falsch");
+}
+
+Verdict checkPowerAnswer(const GraphTask &task, const PowerAnswer &typed)
+{
+    return typed == expectedPowerAnswer(task) ? Verdict::Richtig : Verdict::Falsch;
+}
+
+Verdict checkExponentialAnswer(const GraphTask &task, const QString &factor, const QString &base)
+{
+    const std::optional<QString> S1 = expectedBase(task);
+    if (!S1)
+        return Verdict::Falsch;
+    return factor == QString::number(task.A1) && base == *S1 ? Verdict::Richtig : Verdict::Falsch;
+}
+
+QString exponentAfterChange(const QString &text)
+{
+    return text == QStringLiteral("0,5") ? QStringLiteral("½") : text;
+}
+
+} // namespace graphs
