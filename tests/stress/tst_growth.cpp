@@ -1,0 +1,89 @@
+#include "graphs/parabel.h"
+#include "triangle/trigform.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <unistd.h>
+
+// Ten thousand presses of "Neu" leave the resident memory where the first hundred put it.
+namespace {
+
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+class TestGrowth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void neu_data();
+    void neu();
+};
+
+void TestGrowth::initTestCase()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The sanitizer's quarantine holds freed memory on purpose.");
+#endif
+    if (residentMiB() < 0)
+        QSKIP("No /proc/self/statm here.");
+    TrigForm = new TTrigForm;
+    Parabel = new TParabel;
+}
+
+void TestGrowth::neu_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("mode"); // RW for the triangle window, EXPO for the graph window
+
+    QTest::newRow("right-angled") << "triangle" << true;
+    QTest::newRow("sine law") << "triangle" << false;
+    QTest::newRow("power function") << "graph" << false;
+    QTest::newRow("exponential") << "graph" << true;
+}
+
+void TestGrowth::neu()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, mode);
+
+    const bool triangle = window == QLatin1String("triangle");
+    QWidget *w = triangle ? static_cast<QWidget *>(TrigForm) : static_cast<QWidget *>(Parabel);
+    if (triangle) {
+        TrigForm->RW = mode;
+    } else {
+        EXPO = mode;
+        Parabel->Panel1->setVisible(!mode);
+        Parabel->Panel4->setVisible(mode);
+    }
+    w->show();
+    auto press = [&] {
+        if (triangle)
+            TrigForm->Button2Click();
+        else
+            Parabel->button3Click();
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 100; ++i)
+        press();
+    const double after100 = residentMiB();
+    for (int i = 0; i < 10000; ++i)
+        press();
+    const double after10100 = residentMiB();
+    qInfo("resident memory: %.2f MiB after 100 presses, %.2f MiB after 10100", after100, after10100);
+    QVERIFY2(after10100 - after100 <= 1.0, qPrintable(QString::number(after10100 - after100)));
+    w->hide();
+}
+
+QTEST_MAIN(TestGrowth)
+#include "tst_growth.moc"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# A longer monkey round on the real windows: tools/monkey.sh [actions] [seed]
+# Without a seed, a fresh one from the clock; the monkey prints it, and the same seed replays
+# the same actions. MONKEY_BUILD=build-sanitize runs it in the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${MONKEY_BUILD:-build}
+actions=${1:-50000}
+seed=${2:-$(date +%s%N)}
+if [ ! -x "$build/tests/monkey/monkey" ]; then
+    tools/setup.sh >/dev/null
+fi
+QT_QPA_PLATFORM=offscreen exec "$build/tests/monkey/monkey" --actions "$actions" --seed "$seed"
