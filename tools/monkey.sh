@@ -10,4 +10,7 @@ seed=${2:-$(date +%s%N)}
 if [ ! -x "$build/tests/monkey/monkey" ]; then
     tools/setup.sh >/dev/null
 fi
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 QT_QPA_PLATFORM=offscreen exec "$build/tests/monkey/monkey" --actions "$actions" --seed "$seed"

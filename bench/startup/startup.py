@@ -58,7 +58,7 @@ def callgrind(build, args):
                        env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(out) as f:
             for line in f:
-                if line.startswith("summary:") or line.startswith("totals:"):
+                if line.startswith("totals:"):
                     return int(line.split()[1])
     return None
 
