@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2 fontconfig
     xvfb xauth imagemagick clang-format
+    python3 desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
