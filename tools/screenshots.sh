@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Remakes the screenshots in docs/screenshots/ from the current build, under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/screenshots docs/screenshots
+ls -l docs/screenshots
