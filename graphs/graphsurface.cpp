@@ -54,8 +54,10 @@ void GraphSurface::renderImage()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize logical = size().expandedTo(QSize(1, 1));
-    m_image = QImage(logical * ratio, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(ratio);
+    if (!imageFits()) {
+        m_image = QImage(logical * ratio, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&m_image);
     painter.setFont(font());
     graphs::drawGraphPicture(painter, QRect(QPoint(0, 0), logical), m_picture);
