@@ -128,11 +128,18 @@ bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize,
     return rw ? !cutsOffB(t, area, letterSize) : !isFlat(t);
 }
 
+double cosineBetween(Point u, Point v)
+{
+    return static_cast<double>(dot(u, v) / (distance(u.X, u.Y) * distance(v.X, v.Y)));
+}
+
 double angleBetween(Point u, Point v, const MessageFunction &message)
 {
-    // Stored as a Real before the test, as the field held it.
-    const double cosine = static_cast<double>(
-            dot(u, v) / (distance(u.X, u.Y) * distance(v.X, v.Y)));
+    return angleFromCosine(cosineBetween(u, v), message);
+}
+
+double angleFromCosine(double cosine, const MessageFunction &message)
+{
     if (cosine >= -1 && cosine <= 1)
         return static_cast<double>(degrees(std::acos(static_cast<Extended>(cosine))));
     if (message)

@@ -104,8 +104,11 @@ int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize lett
                       RandomSource &random, const MessageFunction &message,
                       Acceptance acceptance = Acceptance::Mended);
 
-// The angle between two integer vectors in degrees (not rounded); a cosine beyond +-1 is
-// reported and returned as it is.
+// The cosine of the angle between two integer vectors, as the field stores it.
+double cosineBetween(Point u, Point v);
+// The angle of a cosine in degrees (not rounded). A cosine beyond +-1 is reported as "Fehler"
+// and returned as it is.
+double angleFromCosine(double cosine, const MessageFunction &message);
 double angleBetween(Point u, Point v, const MessageFunction &message);
 
 // The six rows of the answer panel.

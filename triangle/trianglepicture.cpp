@@ -43,6 +43,16 @@ QList<QLine> rightAngleMark(Point vertex, Point leg1, Point leg2)
     return { QLine(c + u, c + u + v), QLine(c + v, c + u + v) };
 }
 
+// One pixel wide at the picture's own scale, wider when it is shown larger, never thinner
+// than a pixel when a picture holds a task drawn for a larger area.
+QPen linePen(const QPainter &painter, QColor colour)
+{
+    QPen pen(colour, 1);
+    const QTransform &t = painter.worldTransform();
+    pen.setCosmetic(t.m11() < 1 || t.m22() < 1);
+    return pen;
+}
+
 } // namespace
 
 TriangleFigure figureOf(const TriangleTask &task, const QRect &area)
@@ -53,7 +63,7 @@ TriangleFigure figureOf(const TriangleTask &task, const QRect &area)
 void drawTriangle(QPainter &painter, QSize size, const TriangleFigure &figure)
 {
     painter.save();
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.setPen(linePen(painter, QColor(0, 0, 0)));
     painter.setBrush(QColor(255, 255, 255));
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
 
@@ -148,7 +158,7 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, TaskKind k
 void drawHelpMarks(QPainter &painter, const HelpMarks &marks)
 {
     painter.save();
-    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.setPen(linePen(painter, QColor(255, 0, 0)));
     painter.setBrush(Qt::NoBrush);
     for (const QLine &line : marks.lines)
         painter.drawLine(line);

@@ -33,7 +33,8 @@ void TriangleView::drawFigure(const TriangleFigure &figure, QSize frameSize)
         QPainter painter(&m_picture);
         drawScene(painter, m_picture.size(), true, false);
     }
-    m_marksLayer = QImage(m_picture.size(), QImage::Format_ARGB32_Premultiplied);
+    if (m_marksLayer.size() != m_picture.size())
+        m_marksLayer = QImage(m_picture.size(), QImage::Format_ARGB32_Premultiplied);
     m_marksLayer.fill(Qt::transparent);
     renderDisplay();
 }
@@ -74,8 +75,10 @@ QImage TriangleView::retainedImage() const
 void TriangleView::renderDisplay()
 {
     const qreal ratio = devicePixelRatioF();
-    m_display = QImage(size() * ratio, QImage::Format_RGB32);
-    m_display.setDevicePixelRatio(ratio);
+    if (m_display.size() != size() * ratio || m_display.devicePixelRatio() != ratio) {
+        m_display = QImage(size() * ratio, QImage::Format_RGB32);
+        m_display.setDevicePixelRatio(ratio);
+    }
     m_display.fill(palette().color(QPalette::Window));
     QPainter painter(&m_display);
     drawScene(painter, size(), true, true);

@@ -35,6 +35,7 @@ TTrigForm::TTrigForm(QWidget *parent)
     // The drawing area has its stored geometry before the window is first shown, as trafo
     // reads it.
     layout()->activate();
+    Panel1->layout()->activate();
     Edit1->setFocus();
     describePicture();
     FormCreate();
