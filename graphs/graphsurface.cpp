@@ -37,21 +37,29 @@ void GraphSurface::addReadingMarks(const QList<Point> &points)
     drawOnImage([&](QPainter &painter) { graphs::drawReadingMarks(painter, points, crossing); });
 }
 
+const QImage &GraphSurface::image() const
+{
+    if (m_stale || !imageFits())
+        renderImage();
+    return m_image;
+}
+
 bool GraphSurface::imageFits() const
 {
     const qreal ratio = devicePixelRatioF();
     return !m_image.isNull() && m_image.devicePixelRatio() == ratio
-        && m_image.size() == size() * ratio;
+        && m_image.size() == size().expandedTo(QSize(1, 1)) * ratio;
 }
 
 void GraphSurface::redraw()
 {
-    renderImage();
+    m_stale = true;
     update();
 }
 
-void GraphSurface::renderImage()
+void GraphSurface::renderImage() const
 {
+    m_stale = false;
     const qreal ratio = devicePixelRatioF();
     const QSize logical = size().expandedTo(QSize(1, 1));
     if (!imageFits()) {
@@ -66,7 +74,7 @@ void GraphSurface::renderImage()
 template<typename Draw>
 void GraphSurface::drawOnImage(Draw draw)
 {
-    if (!imageFits()) {
+    if (m_stale || !imageFits()) {
         redraw();
         return;
     }
@@ -80,8 +88,7 @@ void GraphSurface::drawOnImage(Draw draw)
 void GraphSurface::paintEvent(QPaintEvent *event)
 {
     // A move to a screen of another scale factor draws the picture anew at that scale.
-    if (!imageFits())
-        renderImage();
+    image();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image,
                       QRectF(QPointF(event->rect().topLeft()) * m_image.devicePixelRatio(),

@@ -25,7 +25,7 @@ public:
 
     const graphs::GraphPicture &picture() const { return m_picture; }
     // In device pixels; its device pixel ratio maps them to the widget's logical pixels.
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,11 +34,14 @@ protected:
 private:
     bool imageFits() const;
     void redraw();
-    void renderImage();
+    void renderImage() const;
     // Draws onto the retained image; the whole picture when the image no longer fits.
     template<typename Draw>
     void drawOnImage(Draw draw);
 
     graphs::GraphPicture m_picture;
-    QImage m_image;
+    // Made when it is first needed, so a window that is never shown costs no image; resizes
+    // while hidden only mark it stale.
+    mutable QImage m_image;
+    mutable bool m_stale = true;
 };

@@ -18,12 +18,6 @@ TParabel::TParabel(QWidget *parent)
     // The window is white; the answer rows keep the ordinary face colour.
     for (QFrame *panel : { Panel1, Panel4 })
         panel->setPalette(QApplication::palette());
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    // Labels fit their text, as the description's sizes are only where they start.
-    for (QLabel *label : findChildren<QLabel *>())
-        label->adjustSize();
-
     // The buttons of the exponential row keep their distance to its right and bottom edges.
     Panel4->installEventFilter(this);
 
@@ -38,8 +32,22 @@ TParabel::TParabel(QWidget *parent)
 
     // The first focused control is the power row, that is its first edit.
     Edit1->setFocus();
-    layout()->activate();
     FormCreate();
+}
+
+void TParabel::showEvent(QShowEvent *event)
+{
+    // Made on the first showing, not at start-up: the glyphs and the fonts they need to be
+    // measured in cost time and memory that a window which is never opened should not.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        // Labels fit their text, as the description's sizes are only where they start.
+        for (QLabel *label : findChildren<QLabel *>())
+            label->adjustSize();
+    }
+    QDialog::showEvent(event);
 }
 
 void TParabel::bildaufbau()

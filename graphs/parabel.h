@@ -33,11 +33,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setLabelText(QLabel *label, const QString &text);
     void describePicture();
 
+    bool m_shownBefore = false;
     QSize m_panel4Size { 705, 69 }; // as in the description, where the buttons are placed
 };
 
