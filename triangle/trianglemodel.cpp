@@ -118,8 +118,7 @@ bool cutsOffB(const Attempt &t, const QRect &area, QSize letterSize)
     return !picture.contains(QPoint(t.B.X, t.B.Y)) || !picture.contains(letter);
 }
 
-bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize,
-              Acceptance acceptance)
+bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize, Acceptance acceptance)
 {
     if (!sizeAccepted(t))
         return false;
@@ -148,8 +147,7 @@ double angleFromCosine(double cosine, const MessageFunction &message)
 }
 
 int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
-                      RandomSource &random, const MessageFunction &message,
-                      Acceptance acceptance)
+                      RandomSource &random, const MessageFunction &message, Acceptance acceptance)
 {
     Attempt t;
     int attempts = 0;
@@ -193,12 +191,18 @@ QString rowName(Row row)
 double rowValue(Row row, const TriangleTask &task)
 {
     switch (row) {
-    case Row::A: return task.LA;
-    case Row::B: return task.LB;
-    case Row::C: return task.LC;
-    case Row::Alpha: return task.ALPHA;
-    case Row::Beta: return task.BETA;
-    case Row::Gamma: return task.GAMMA;
+    case Row::A:
+        return task.LA;
+    case Row::B:
+        return task.LB;
+    case Row::C:
+        return task.LC;
+    case Row::Alpha:
+        return task.ALPHA;
+    case Row::Beta:
+        return task.BETA;
+    case Row::Gamma:
+        return task.GAMMA;
     }
     return 0;
 }
@@ -207,7 +211,7 @@ QString valueText(Row row, const TriangleTask &task, const QLocale &locale)
 {
     const bool side = row == Row::A || row == Row::B || row == Row::C;
     return numberText(rowValue(row, task), locale)
-            + (side ? QStringLiteral(" cm") : QStringLiteral(" °"));
+        + (side ? QStringLiteral(" cm") : QStringLiteral(" °"));
 }
 
 TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale)
@@ -215,17 +219,33 @@ TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocal
     TaskRows rows;
     auto give = [&rows](Row row) { rows.given.at(static_cast<int>(row)) = true; };
     switch (w[0]) {
-    case 'a': give(Row::A); break;
-    case 'b': give(Row::B); break;
-    case 'c': give(Row::C); break;
-    default: break;
+    case 'a':
+        give(Row::A);
+        break;
+    case 'b':
+        give(Row::B);
+        break;
+    case 'c':
+        give(Row::C);
+        break;
+    default:
+        break;
     }
     switch (w[1]) {
-    case 'b': give(Row::B); break;
-    case 'c': give(Row::C); break;
-    case 'u': give(Row::Alpha); break;
-    case 'v': give(Row::Beta); break;
-    default: break;
+    case 'b':
+        give(Row::B);
+        break;
+    case 'c':
+        give(Row::C);
+        break;
+    case 'u':
+        give(Row::Alpha);
+        break;
+    case 'v':
+        give(Row::Beta);
+        break;
+    default:
+        break;
     }
     rows.gammaRowShown = !rw;
     if (!rw) {

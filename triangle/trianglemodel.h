@@ -27,13 +27,16 @@ struct STR2
         }
     }
     constexpr char operator[](int i) const { return chars[i]; }
-    QString toString() const { return QString::fromLatin1(chars.data(), chars[0] ? (chars[1] ? 2 : 1) : 0); }
+    QString toString() const
+    {
+        return QString::fromLatin1(chars.data(), chars[0] ? (chars[1] ? 2 : 1) : 0);
+    }
     friend constexpr bool operator==(const STR2 &, const STR2 &) = default;
 };
 
 // The nine task codes in the order of their draw.
-inline constexpr std::array<const char *, 9> taskCodes = { "ab", "ac", "au", "av", "bc",
-                                                          "bu", "bv", "cu", "cv" };
+inline constexpr std::array<const char *, 9> taskCodes
+    = { "ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv" };
 
 // Model units are 20 pixels; model y runs upwards. area is the drawing area in client pixels.
 Point trafo(const QRect &area, Point p);

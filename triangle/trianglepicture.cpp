@@ -38,8 +38,10 @@ QList<QLine> rightAngleMark(Point vertex, Point leg1, Point leg2)
     if (l1 == 0 || l2 == 0)
         return {};
     const QPoint c = qpoint(vertex);
-    const QPoint u(roundEven((leg1.X - vertex.X) / l1 * size), roundEven((leg1.Y - vertex.Y) / l1 * size));
-    const QPoint v(roundEven((leg2.X - vertex.X) / l2 * size), roundEven((leg2.Y - vertex.Y) / l2 * size));
+    const QPoint u(roundEven((leg1.X - vertex.X) / l1 * size),
+                   roundEven((leg1.Y - vertex.Y) / l1 * size));
+    const QPoint v(roundEven((leg2.X - vertex.X) / l2 * size),
+                   roundEven((leg2.Y - vertex.Y) / l2 * size));
     return { QLine(c + u, c + u + v), QLine(c + v, c + u + v) };
 }
 
@@ -110,8 +112,8 @@ double direction6000(Point from, Point to)
 
 bool cBelowAB(const TriangleFigure &f)
 {
-    const int64_t cross = int64_t(f.B.X - f.TA.X) * (f.TC.Y - f.TA.Y)
-            - int64_t(f.B.Y - f.TA.Y) * (f.TC.X - f.TA.X);
+    const int64_t cross
+        = int64_t(f.B.X - f.TA.X) * (f.TC.Y - f.TA.Y) - int64_t(f.B.Y - f.TA.Y) * (f.TC.X - f.TA.X);
     return cross > 0;
 }
 
@@ -146,7 +148,8 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, TaskKind k
     }
     if (kind == TaskKind::SineLaw && gammaGiven) {
         const double STC = direction6000(TC, B);
-        marks.arcs.append(arcAround(TC, 40, roundEven(STC) - 10, turn * (90 - turn6000(task.GAMMA))));
+        marks.arcs.append(
+            arcAround(TC, 40, roundEven(STC) - 10, turn * (90 - turn6000(task.GAMMA))));
     } else if (kind == TaskKind::RightAngled && !rw) {
         // A right-angled task shown in the sine-law mode: its angle at C is the right angle,
         // not the GAMMA a former sine-law task left behind.
@@ -183,8 +186,8 @@ QString taskDescription(const TaskRows &rows, TaskKind kind)
             asked.append(rowName(row).chopped(3));
     }
     const QString shape = kind == TaskKind::RightAngled
-            ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
-            : QStringLiteral("Dreieck ABC");
+        ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
+        : QStringLiteral("Dreieck ABC");
     return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
-            .arg(shape, given.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
+        .arg(shape, given.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
 }

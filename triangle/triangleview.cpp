@@ -2,19 +2,18 @@
 
 #include <QPainter>
 
-TriangleView::TriangleView(QWidget *parent)
-    : QWidget(parent)
+TriangleView::TriangleView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TriangleView::drawScene(QPainter &painter, QSize target, bool withFigure,
-                             bool withMarks) const
+void TriangleView::drawScene(QPainter &painter, QSize target, bool withFigure, bool withMarks) const
 {
     if (m_frame.isEmpty())
         return;
     painter.setFont(font());
-    painter.scale(qreal(target.width()) / m_frame.width(), qreal(target.height()) / m_frame.height());
+    painter.scale(qreal(target.width()) / m_frame.width(),
+                  qreal(target.height()) / m_frame.height());
     if (withFigure && m_figure)
         drawTriangle(painter, m_frame, *m_figure);
     if (withMarks)

@@ -9,8 +9,7 @@
 
 TTrigForm *TrigForm = nullptr;
 
-TTrigForm::TTrigForm(QWidget *parent)
-    : QDialog(parent)
+TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -153,7 +152,7 @@ void TTrigForm::Button1Click()
 
     const QLocale locale;
     const std::pair<QLineEdit *, QLabel *> rows[] = {
-        { Edit1, Label6 }, { Edit2, Label7 }, { Edit3, Label8 },
+        { Edit1, Label6 }, { Edit2, Label7 },  { Edit3, Label8 },
         { Edit4, Label9 }, { Edit5, Label10 }, { Edit6, Label12 },
     };
     for (int i = 0; i < rowCount; ++i) {

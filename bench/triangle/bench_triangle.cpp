@@ -45,7 +45,8 @@ void acceptance(bool rw, long attempts, QSize letter)
         }
     }
     const double n = attempts;
-    std::printf("%s mode, %ld attempts at 648 x 516:\n", rw ? "right-angled" : "sine-law", attempts);
+    std::printf("%s mode, %ld attempts at 648 x 516:\n", rw ? "right-angled" : "sine-law",
+                attempts);
     std::printf("  accepted as described: %7.3f %%  (%.3f attempts per task)\n", 100 * sized / n,
                 n / sized);
     if (rw)
@@ -62,7 +63,8 @@ void acceptance(bool rw, long attempts, QSize letter)
 class EveryDraw final : public RandomSource
 {
 public:
-    explicit EveryDraw(QList<int> ranges) : m_ranges(std::move(ranges)), m_digits(m_ranges.size()) { }
+    explicit EveryDraw(QList<int> ranges) : m_ranges(std::move(ranges)), m_digits(m_ranges.size())
+    { }
     int random(int) override { return m_digits.at(m_next++ % m_digits.size()); }
     void randomize() override { }
     // Moves to the next combination; false after the last one.
@@ -117,7 +119,9 @@ struct Figures
 Figures figures(std::vector<qint64> &ns)
 {
     std::sort(ns.begin(), ns.end());
-    const auto at = [&ns](double q) { return ns.at(std::min(ns.size() - 1, size_t(q * ns.size()))) / 1000.0; };
+    const auto at = [&ns](double q) {
+        return ns.at(std::min(ns.size() - 1, size_t(q * ns.size()))) / 1000.0;
+    };
     return { at(0.5), at(0.99), ns.back() / 1000.0 };
 }
 
@@ -143,8 +147,8 @@ void timing(TTrigForm &form, bool rw, int presses)
     setRandomSource(nullptr);
     const Figures a = figures(neu);
     const Figures b = figures(shown);
-    std::printf("%s mode, %d presses of \"Neu\" (microseconds):\n", rw ? "right-angled" : "sine-law",
-                presses);
+    std::printf("%s mode, %d presses of \"Neu\" (microseconds):\n",
+                rw ? "right-angled" : "sine-law", presses);
     std::printf("  Neu with the picture:      median %7.1f   99th percentile %7.1f   max %7.1f\n",
                 a.median, a.p99, a.max);
     std::printf("  ... and painted on screen: median %7.1f   99th percentile %7.1f   max %7.1f\n",
@@ -155,13 +159,14 @@ void timing(TTrigForm &form, bool rw, int presses)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const long attempts = argc > 1 ? std::atol(argv[1]) : 1000000;
     const int presses = argc > 2 ? std::atoi(argv[2]) : 20000;
 
     TTrigForm form;
-    form.ShowMessage = [](const QString &) { };
+    form.ShowMessage = [](const QString &) {};
     form.show();
     QApplication::processEvents();
     const QSize letter = letterSize(form.Image1->font());

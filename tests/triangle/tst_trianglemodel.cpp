@@ -34,9 +34,9 @@ Built build(bool rw, const QList<int> &draws, Acceptance acceptance = Acceptance
 {
     ScriptedRandom random(draws);
     Built b;
-    b.attempts = constructTriangle(b.task, rw, area, letter, random,
-                                   [&b](const QString &text) { b.messages.append(text); },
-                                   acceptance);
+    b.attempts = constructTriangle(
+        b.task, rw, area, letter, random, [&b](const QString &text) { b.messages.append(text); },
+        acceptance);
     b.ranges = random.ranges();
     return b;
 }
@@ -221,8 +221,8 @@ void TestTriangleModel::givenAndAsked_data()
         const char *sineLaw;
     } table[] = {
         { "ab", "ab", "abug" }, { "ac", "ac", "acug" }, { "au", "au", "aug" },
-        { "av", "av", "auv" }, { "bc", "bc", "bcug" }, { "bu", "bu", "bug" },
-        { "bv", "bv", "buv" }, { "cu", "cu", "cug" }, { "cv", "cv", "cuv" },
+        { "av", "av", "auv" },  { "bc", "bc", "bcug" }, { "bu", "bu", "bug" },
+        { "bv", "bv", "buv" },  { "cu", "cu", "cug" },  { "cv", "cv", "cuv" },
     };
     for (const auto &row : table) {
         QTest::addRow("%s right-angled", row.code) << row.code << true << row.rightAngled << false;
@@ -241,9 +241,10 @@ void TestTriangleModel::givenAndAsked()
     const TaskRows rows = taskRows(STR2(code.toLatin1().constData()), rw, b.task, german);
     QCOMPARE(rows.gammaRowShown, gammaRow);
     const QString letters = "abcuvg";
-    const QStringList values = rw
-            ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm", "α = 27,17 °", "β = 62,83 °", "" }
-            : QStringList { "a = 8,89 cm", "b = 7,47 cm", "c = 14,05 cm", "α = 33,9 °", "β = 28 °", "γ = 118,1 °" };
+    const QStringList values = rw ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm",
+                                                  "α = 27,17 °", "β = 62,83 °", "" }
+                                  : QStringList { "a = 8,89 cm", "b = 7,47 cm", "c = 14,05 cm",
+                                                  "α = 33,9 °",  "β = 28 °",    "γ = 118,1 °" };
     const QStringList names = { "a = ", "b = ", "c = ", "α = ", "β = ", "γ = " };
     for (int i = 0; i < rowCount; ++i) {
         const bool isGiven = given.contains(letters.at(i));
@@ -335,13 +336,15 @@ void TestTriangleModel::helpMarksOfExamples()
     m = helpMarks(sineLaw, "bv", false, TaskKind::SineLaw, false, storedArea);
     QCOMPARE(m.lines, QList<QLine>({ QLine(84, 298, 284, 138) }));
     // Directions in 1/6000 of a turn, handed to the arc unchanged: STA = 79.39.
-    QCOMPARE(m.arcs, QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
-                                      { QRect(514, 208, 100, 100), 2979, -467 } }));
+    QCOMPARE(m.arcs,
+             QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
+                              { QRect(514, 208, 100, 100), 2979, -467 } }));
 
     // γ given: its arc around C, from side a clockwise.
     m = helpMarks(sineLaw, "bu", false, TaskKind::SineLaw, true, storedArea);
-    QCOMPARE(m.arcs, QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
-                                      { QRect(244, 98, 80, 80), -397, -1878 } }));
+    QCOMPARE(m.arcs,
+             QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
+                              { QRect(244, 98, 80, 80), -397, -1878 } }));
 
     // Before the first task: B = (0, 0), an α arc of sweep 0 in the sine-law mode.
     m = helpMarks(TriangleTask(), STR2(), false, TaskKind::None, false, storedArea);
@@ -361,7 +364,10 @@ void TestTriangleModel::helpArcsOpenTowardsC()
     // Each arc's middle lies inside the angle it marks, on C's side of AB for A and B.
     auto cross = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
     const QPointF A(f.TA.X, f.TA.Y), B(f.B.X, f.B.Y), C(f.TC.X, f.TC.Y);
-    const struct { QPointF at, x, y; } angles[] = { { A, B, C }, { B, A, C }, { C, A, B } };
+    const struct
+    {
+        QPointF at, x, y;
+    } angles[] = { { A, B, C }, { B, A, C }, { C, A, B } };
     for (int i = 0; i < 3; ++i) {
         const HelpArc &arc = m.arcs.at(i);
         const auto &[at, x, y] = angles[i];
@@ -386,8 +392,9 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
     // Side c, the α arc of the sine-law mode, no arc at C but the square mark of the right angle.
     QCOMPARE(m.arcs.size(), 1);
     QCOMPARE(m.arcs.at(0).rect.center(), QPoint(63, 157)); // around A = (64, 158)
-    QCOMPARE(m.lines, QList<QLine>({ QLine(284, 255, 64, 158), QLine(274, 158, 274, 168),
-                                     QLine(284, 168, 274, 168) }));
+    QCOMPARE(m.lines,
+             QList<QLine>({ QLine(284, 255, 64, 158), QLine(274, 158, 274, 168),
+                            QLine(284, 168, 274, 168) }));
 
     // In its own mode it marks what the spec marks, nothing at C.
     const HelpMarks own = helpMarks(t, "cu", true, TaskKind::RightAngled, true, storedArea);

@@ -18,8 +18,14 @@ const QRgb white = qRgb(255, 255, 255);
 
 // The code's draw followed by one attempt: A = (-12, -2), C = (-2, 6) and, for the sine-law
 // mode, B = (12, 0).
-QList<int> rightAngledExample(int code) { return { code, 3, 8, 6, 2 }; }
-QList<int> sineLawExample(int code) { return { code, 3, 8, 6, 2, 3, 10 }; }
+QList<int> rightAngledExample(int code)
+{
+    return { code, 3, 8, 6, 2 };
+}
+QList<int> sineLawExample(int code)
+{
+    return { code, 3, 8, 6, 2, 3, 10 };
+}
 
 // Whether one of the pixels around p has the colour: lines and arcs may fall on either
 // neighbour of the ideal point.
@@ -215,9 +221,9 @@ void TestTrigForm::windowAndButtons()
 {
     QCOMPARE(form->windowTitle(), QString("TrigForm"));
     QCOMPARE(form->size(), QSize(834, 558));
-    const QList<QWidget *> chain = { form->Button1, form->BitBtn2, form->Button2, form->BitBtn1,
-                                     form->Edit1, form->Edit2, form->Edit3, form->Edit4,
-                                     form->Edit5, form->Edit6 };
+    const QList<QWidget *> chain
+        = { form->Button1, form->BitBtn2, form->Button2, form->BitBtn1, form->Edit1,
+            form->Edit2,   form->Edit3,   form->Edit4,   form->Edit5,   form->Edit6 };
     auto nextTabStop = [](QWidget *w) {
         do
             w = w->nextInFocusChain();
@@ -256,7 +262,8 @@ void TestTrigForm::initialState()
     QCOMPARE(form->W, STR2());
     QVERIFY(!form->RW);
     QCOMPARE(form->taskKind(), TaskKind::None);
-    for (QLineEdit *edit : { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 })
+    for (QLineEdit *edit :
+         { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 })
         QVERIFY(!edit->isHidden());
     QVERIFY(form->Image1->picture().isNull());
     QCOMPARE(form->trafo({ -15, 5 }), (Point { 24, 158 }));
@@ -285,23 +292,26 @@ void TestTrigForm::workedExamples_data()
     QTest::addColumn<QStringList>("solutions"); // Label6..Label10, Label12 after "Prüfen"
 
     QTest::newRow("right-angled ab")
-            << true << rightAngledExample(0)
-            << QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = ", "α = ", "β = ", "γ = " }
-            << "cuv" << QStringList { "", "", "8,5 cm", "27,2 °", "62,8 °", "" };
+        << true << rightAngledExample(0)
+        << QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = ", "α = ", "β = ", "γ = " } << "cuv"
+        << QStringList { "", "", "8,5 cm", "27,2 °", "62,8 °", "" };
     // α of a right-angled task is shown with two decimals only when the code names it.
     QTest::newRow("right-angled cv")
-            << true << rightAngledExample(8)
-            << QStringList { "a = ", "b = ", "c = 8,52 cm", "α = ", "β = 62,83 °", "γ = " }
-            << "abu" << QStringList { "3,9 cm", "7,6 cm", "", "27,2 °", "", "" };
+        << true << rightAngledExample(8)
+        << QStringList { "a = ", "b = ", "c = 8,52 cm", "α = ", "β = 62,83 °", "γ = " } << "abu"
+        << QStringList { "3,9 cm", "7,6 cm", "", "27,2 °", "", "" };
     // 14.05 is shown as 14,1 by "Prüfen".
-    QTest::newRow("sine-law bv")
-            << false << sineLawExample(6)
-            << QStringList { "a = ", "b = 7,47 cm", "c = ", "α = 33,9 °", "β = 28 °", "γ = " }
-            << "acg" << QStringList { "8,9 cm", "", "14,1 cm", "", "", "118,1 °" };
-    QTest::newRow("sine-law au")
-            << false << sineLawExample(2)
-            << QStringList { "a = 8,89 cm", "b = ", "c = ", "α = 33,9 °", "β = ", "γ = 118,1 °" }
-            << "bcv" << QStringList { "", "7,5 cm", "14,1 cm", "", "28 °", "" };
+    QTest::newRow("sine-law bv") << false
+                                 << sineLawExample(6) << QStringList { "a = ",     "b = 7,47 cm",
+                                                                       "c = ",     "α = 33,9 °",
+                                                                       "β = 28 °", "γ = " }
+                                 << "acg"
+                                 << QStringList { "8,9 cm", "", "14,1 cm", "", "", "118,1 °" };
+    QTest::newRow("sine-law au") << false << sineLawExample(2)
+                                 << QStringList { "a = 8,89 cm", "b = ", "c = ",
+                                                  "α = 33,9 °",  "β = ", "γ = 118,1 °" }
+                                 << "bcv"
+                                 << QStringList { "", "7,5 cm", "14,1 cm", "", "28 °", "" };
 }
 
 void TestTrigForm::workedExamples()
@@ -315,12 +325,12 @@ void TestTrigForm::workedExamples()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     newTask(rw, draws);
-    const QList<QLabel *> rowLabels = { form->Label1, form->Label2, form->Label3,
-                                        form->Label4, form->Label5, form->Label11 };
-    const QList<QLineEdit *> edits = { form->Edit1, form->Edit2, form->Edit3,
-                                       form->Edit4, form->Edit5, form->Edit6 };
-    const QList<QLabel *> solutionLabels = { form->Label6, form->Label7, form->Label8,
-                                             form->Label9, form->Label10, form->Label12 };
+    const QList<QLabel *> rowLabels
+        = { form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label11 };
+    const QList<QLineEdit *> edits
+        = { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 };
+    const QList<QLabel *> solutionLabels
+        = { form->Label6, form->Label7, form->Label8, form->Label9, form->Label10, form->Label12 };
     const QString rows = "abcuvg";
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(rowLabels.at(i)->text(), labels.at(i));
@@ -362,7 +372,8 @@ void TestTrigForm::resetFollowsMode()
     QVERIFY(form->Edit1->isHidden());
     QVERIFY(form->Edit3->text().isEmpty());
     QVERIFY(form->Label6->text().isEmpty());
-    for (QWidget *w : std::initializer_list<QWidget *> { form->Label11, form->Edit6, form->Label12 })
+    for (QWidget *w :
+         std::initializer_list<QWidget *> { form->Label11, form->Edit6, form->Label12 })
         QVERIFY(w->isHidden());
     QCOMPARE(form->GAMMA, 118.1); // kept through right-angled tasks
 }
@@ -376,18 +387,25 @@ void TestTrigForm::helpMarks_data()
     QTest::addColumn<QString>("arcs"); // vertices with an arc
     QTest::addColumn<bool>("rightAngleMark");
 
-    QTest::newRow("right-angled ab") << true << true << rightAngledExample(0) << "ab" << "" << false;
-    QTest::newRow("right-angled au") << true << true << rightAngledExample(2) << "a" << "A" << false;
-    QTest::newRow("right-angled cv") << true << true << rightAngledExample(8) << "c" << "B" << false;
-    QTest::newRow("sine-law bv") << false << false << sineLawExample(6) << "b" << "AB" << false;
-    QTest::newRow("sine-law bu") << false << false << sineLawExample(5) << "b" << "AC" << false;
+    QTest::newRow("right-angled ab") << true << true << rightAngledExample(0) << "ab"
+                                     << "" << false;
+    QTest::newRow("right-angled au") << true << true << rightAngledExample(2) << "a"
+                                     << "A" << false;
+    QTest::newRow("right-angled cv") << true << true << rightAngledExample(8) << "c"
+                                     << "B" << false;
+    QTest::newRow("sine-law bv") << false << false << sineLawExample(6) << "b"
+                                 << "AB" << false;
+    QTest::newRow("sine-law bu") << false << false << sineLawExample(5) << "b"
+                                 << "AC" << false;
     // A = (-15, 5), C = (-4, 4), B = (12, 5): C lies below AB, the arcs turn the other way.
-    QTest::newRow("sine-law, C below AB") << false << false << QList<int> { 7, 0, 15, 4, 0, 3, 15 }
-                                          << "c" << "AC" << false;
+    QTest::newRow("sine-law, C below AB")
+        << false << false << QList<int> { 7, 0, 15, 4, 0, 3, 15 } << "c"
+        << "AC" << false;
     // A = (-13, 5), C = (-2, 5): B straight below C; shown in the sine-law mode it gets the
     // α arc of that mode and the square mark at C, no arc from a stale GAMMA.
-    QTest::newRow("right-angled in sine-law mode") << true << false << QList<int> { 8, 2, 15, 6, 1 }
-                                                   << "c" << "AB" << true;
+    QTest::newRow("right-angled in sine-law mode")
+        << true << false << QList<int> { 8, 2, 15, 6, 1 } << "c"
+        << "AB" << true;
 }
 
 void TestTrigForm::helpMarks()
@@ -607,9 +625,10 @@ void TestTrigForm::enterPressesNoButton()
 
 void TestTrigForm::accessibleNames()
 {
-    const QStringList names = { "Seite a", "Seite b", "Seite c", "Winkel α", "Winkel β", "Winkel γ" };
-    const QList<QLineEdit *> edits = { form->Edit1, form->Edit2, form->Edit3,
-                                       form->Edit4, form->Edit5, form->Edit6 };
+    const QStringList names
+        = { "Seite a", "Seite b", "Seite c", "Winkel α", "Winkel β", "Winkel γ" };
+    const QList<QLineEdit *> edits
+        = { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 };
     for (int i = 0; i < edits.size(); ++i) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edits.at(i));
         QVERIFY(iface);
