@@ -12,6 +12,8 @@ TTrigForm *TrigForm = nullptr;
 TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
+    // Where it was stored; a dialog without a parent would otherwise be placed by Qt.
+    move(167, 136);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     // Enter in an answer field must never press a button and wipe the pupil's answers.

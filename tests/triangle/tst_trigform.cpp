@@ -98,6 +98,7 @@ private slots:
     void windowAndButtons();
     void initialState();
     void checkBeforeFirstTask();
+    void checkRoundsStoredValues();
     void workedExamples_data();
     void workedExamples();
     void resetFollowsMode();
@@ -242,6 +243,7 @@ void TestTrigForm::windowAndButtons()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(form->focusWidget(), form->Edit1);
+    QCOMPARE(form->pos(), QPoint(167, 136)); // not centred
 
     // Larger, the drawing area takes the room and the panels keep their width and height.
     form->resize(1000, 700);
@@ -281,6 +283,25 @@ void TestTrigForm::checkBeforeFirstTask()
     // "Hilfe" before the first task: an α arc of sweep 0 draws nothing, and nothing fails.
     form->BitBtn1Click();
     QCOMPARE(countColour(form->Image1->retainedImage(), red), 0);
+}
+
+void TestTrigForm::checkRoundsStoredValues()
+{
+    // 10 * 14.05 formed exactly lies above 140.5; 72.5 is an exact half and goes to 72.
+    form->LA = 7.25;
+    form->LB = 7.35;
+    form->LC = 14.05;
+    form->ALPHA = 27.17;
+    form->BETA = 62.83;
+    form->GAMMA = 118.15;
+    form->Button1Click();
+    QCOMPARE(form->Label6->text(), QString("7,2 cm"));
+    QCOMPARE(form->Label7->text(), QString("7,3 cm"));
+    QCOMPARE(form->Label8->text(), QString("14,1 cm"));
+    QCOMPARE(form->Label9->text(), QString("27,2 °"));
+    QCOMPARE(form->Label10->text(), QString("62,8 °"));
+    QCOMPARE(form->Label12->text(), QString("118,15 °")); // GAMMA is not rounded here
+    QCOMPARE(form->LC, 14.1);
 }
 
 void TestTrigForm::workedExamples_data()
