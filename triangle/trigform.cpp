@@ -14,8 +14,6 @@ TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
     setupUi(this);
     // Where it was stored; a dialog without a parent would otherwise be placed by Qt.
     move(167, 136);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     // Enter in an answer field must never press a button and wipe the pupil's answers.
     for (QPushButton *button : { Button2, BitBtn1, Button1, BitBtn2 }) {
         button->setAutoDefault(false);
@@ -30,9 +28,6 @@ TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
     };
 
-    // Labels size themselves to their text.
-    for (QLabel *label : Panel2->findChildren<QLabel *>())
-        label->adjustSize();
     // The drawing area has its stored geometry before the window is first shown, as trafo
     // reads it.
     layout()->activate();
@@ -40,6 +35,21 @@ TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
     Edit1->setFocus();
     describePicture();
     FormCreate();
+}
+
+void TTrigForm::showEvent(QShowEvent *event)
+{
+    // Made on the first showing, not at start-up: the glyphs and the label sizes cost time
+    // that a window which is never opened should not.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        // Labels size themselves to their text.
+        for (QLabel *label : Panel2->findChildren<QLabel *>())
+            label->adjustSize();
+    }
+    QDialog::showEvent(event);
 }
 
 void TTrigForm::FormCreate()

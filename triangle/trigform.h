@@ -45,6 +45,9 @@ public:
     // The mode that built the task on show (None before the first "Neu").
     TaskKind taskKind() const { return m_kind; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     TriangleTask task() const;
     void setTask(const TriangleTask &task);
@@ -52,6 +55,7 @@ private:
     void describePicture();
 
     TaskKind m_kind = TaskKind::None;
+    bool m_shownBefore = false;
     QRect m_drawnArea; // the drawing area's geometry when the task on show was drawn
 };
 

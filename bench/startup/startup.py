@@ -38,8 +38,10 @@ def measure(build, runs, env):
     rss = {k: [] for k in exes}
     for name, exe in exes.items():  # warm the file cache
         run_once(exe, env)
+    order = list(exes.items())
     for _ in range(runs):
-        for name, exe in exes.items():  # alternate, so drift hits both alike
+        order.reverse()  # alternate, and swap who goes first, so drift hits both alike
+        for name, exe in order:
             t, m = run_once(exe, env)
             times[name].append(t)
             rss[name].append(m)
@@ -47,13 +49,17 @@ def measure(build, runs, env):
 
 
 def callgrind(build, args):
-    exe = os.path.join(build, "bench/startup/neu_instructions")
+    return instructions(os.path.join(build, "bench/startup/neu_instructions"), args)
+
+
+def instructions(exe, args, collect_at_start=False):
     if not os.path.exists(exe) or not shutil.which("valgrind"):
         return None
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "callgrind.out")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+        collect = "yes" if collect_at_start else "no"
+        subprocess.run(["valgrind", "--tool=callgrind", f"--collect-atstart={collect}",
                         f"--callgrind-out-file={out}", exe] + args,
                        env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(out) as f:
@@ -67,7 +73,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
-    parser.add_argument("--runs", type=int, default=30)
+    parser.add_argument("--runs", type=int, default=60)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
@@ -87,16 +93,26 @@ def main():
             xvfb.terminate()
             xvfb.wait()
 
-    print(f"{'platform':<10} {'program':<14} {'start-up median ms':>19} {'p90 ms':>8} {'peak RSS MiB':>13}")
+    print(f"{'platform':<10} {'program':<14} {'start-up median ms':>19} {'best ms':>8} {'p90 ms':>8} {'peak RSS MiB':>13}")
     for platform, times, rss in rows:
         for name in times:
             t = sorted(times[name])
             p90 = t[int(0.9 * (len(t) - 1))]
-            print(f"{platform:<10} {name:<14} {statistics.median(t):>19.1f} {p90:>8.1f} {max(rss[name]):>13.1f}")
+            print(f"{platform:<10} {name:<14} {statistics.median(t):>19.1f} {t[0]:>8.1f} {p90:>8.1f} {max(rss[name]):>13.1f}")
         ratio = statistics.median(times["mathetrainer"]) / statistics.median(times["bare window"])
+        best = min(times["mathetrainer"]) / min(times["bare window"])
         extra = max(rss["mathetrainer"]) - max(rss["bare window"])
-        print(f"{platform:<10} {'ratio':<14} {ratio:>19.3f} {'':>8} {extra:>+13.1f}")
+        print(f"{platform:<10} {'ratio':<14} {ratio:>19.3f} {best:>8.3f} {'':>8} {extra:>+13.1f}")
         print(f"{'':<10} targets: start-up ratio <= 1.10, extra peak memory <= +4.0 MiB")
+
+    print()
+    print(f"{'start-up to first paint (callgrind, offscreen)':<48} {'instructions':>14}")
+    counts = {}
+    for name, exe in [("mathetrainer", "startup_mathetrainer"), ("bare window", "startup_bare")]:
+        counts[name] = instructions(os.path.join(build, "bench/startup", exe), [], collect_at_start=True)
+        print(f"{name:<48} {counts[name] if counts[name] else 'n/a':>14}")
+    if counts["mathetrainer"] and counts["bare window"]:
+        print(f"{'ratio':<48} {counts['mathetrainer'] / counts['bare window']:>14.3f}")
 
     print()
     print(f"{'one Neu (callgrind)':<32} {'instructions':>14}")

@@ -237,11 +237,11 @@ void TestTrigForm::windowAndButtons()
         QVERIFY(!button->autoDefault());
         QVERIFY(!button->isDefault());
     }
-    QVERIFY(!form->BitBtn1->icon().isNull());
-    QVERIFY(!form->BitBtn2->icon().isNull());
 
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(!form->BitBtn1->icon().isNull());
+    QVERIFY(!form->BitBtn2->icon().isNull());
     QCOMPARE(form->focusWidget(), form->Edit1);
     QCOMPARE(form->pos(), QPoint(167, 136)); // not centred
 
