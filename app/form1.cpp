@@ -10,8 +10,7 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
     // "&Voreinstellungen" stays a plain entry without handler.

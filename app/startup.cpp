@@ -33,6 +33,7 @@ void createWindows()
 void showMainWindow()
 {
     const QRect screen = Form1->screen()->availableGeometry();
-    Form1->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1->size(), screen));
+    Form1->setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1->size(), screen));
     Form1->show();
 }

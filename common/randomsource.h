@@ -53,5 +53,11 @@ RandomSource &randomSource();
 void setRandomSource(RandomSource *source);
 
 // The platform's names for the two operations, on the current generator.
-inline int Random(int n) { return randomSource().random(n); }
-inline void Randomize() { randomSource().randomize(); }
+inline int Random(int n)
+{
+    return randomSource().random(n);
+}
+inline void Randomize()
+{
+    randomSource().randomize();
+}

@@ -19,5 +19,11 @@ inline double roundToFraction(double x, int factor)
     return static_cast<double>(scaled / factor);
 }
 
-inline double roundToHundredths(double x) { return roundToFraction(x, 100); }
-inline double roundToTenths(double x) { return roundToFraction(x, 10); }
+inline double roundToHundredths(double x)
+{
+    return roundToFraction(x, 100);
+}
+inline double roundToTenths(double x)
+{
+    return roundToFraction(x, 10);
+}

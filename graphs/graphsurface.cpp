@@ -3,8 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-GraphSurface::GraphSurface(QWidget *parent)
-    : QWidget(parent)
+GraphSurface::GraphSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -71,8 +70,7 @@ void GraphSurface::renderImage() const
     graphs::drawGraphPicture(painter, QRect(QPoint(0, 0), logical), m_picture);
 }
 
-template<typename Draw>
-void GraphSurface::drawOnImage(Draw draw)
+template <typename Draw> void GraphSurface::drawOnImage(Draw draw)
 {
     if (m_stale || !imageFits()) {
         redraw();

@@ -36,8 +36,7 @@ private:
     void redraw();
     void renderImage() const;
     // Draws onto the retained image; the whole picture when the image no longer fits.
-    template<typename Draw>
-    void drawOnImage(Draw draw);
+    template <typename Draw> void drawOnImage(Draw draw);
 
     graphs::GraphPicture m_picture;
     // Made when it is first needed, so a window that is never shown costs no image; resizes

@@ -10,8 +10,7 @@ bool EXPO = false;
 GraphTask AUFGABE;
 TParabel *Parabel = nullptr;
 
-TParabel::TParabel(QWidget *parent)
-    : QDialog(parent)
+TParabel::TParabel(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
 
@@ -106,10 +105,12 @@ void TParabel::Button1Click()
 {
     if (Panel4->isHidden()) {
         Label2->show();
-        const graphs::PowerAnswer typed { Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text() };
+        const graphs::PowerAnswer typed { Edit1->text(), Edit2->text(), Edit3->text(),
+                                          Edit4->text() };
         setLabelText(Label2, graphs::verdictText(graphs::checkPowerAnswer(AUFGABE, typed)));
     } else {
-        const graphs::Verdict verdict = graphs::checkExponentialAnswer(AUFGABE, Edit5->text(), Edit6->text());
+        const graphs::Verdict verdict
+            = graphs::checkExponentialAnswer(AUFGABE, Edit5->text(), Edit6->text());
         setLabelText(Label8, graphs::verdictText(verdict));
     }
 }
@@ -155,9 +156,11 @@ void TParabel::describePicture()
     if (!drawingSurface->picture().crossing)
         description = QStringLiteral("Leere Zeichenfläche, noch keine Aufgabe");
     else if (AUFGABE.T == 4)
-        description = QStringLiteral("Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
+        description = QStringLiteral(
+            "Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
     else
-        description = QStringLiteral("Koordinatensystem mit dem Graphen einer Potenzfunktion f(x) = ±(x + d)^n + e");
+        description = QStringLiteral(
+            "Koordinatensystem mit dem Graphen einer Potenzfunktion f(x) = ±(x + d)^n + e");
     if (!drawingSurface->picture().marks.isEmpty())
         description += QStringLiteral("; die Ablesepunkte sind rot markiert");
     drawingSurface->setAccessibleDescription(description);

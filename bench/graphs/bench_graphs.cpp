@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -88,7 +88,9 @@ int main(int argc, char *argv[])
     measure(window, 200);
     const Run expo = measure(window, presses);
 
-    std::printf("One \"Neu\" of the graph window (grid and curve into the kept picture), %d presses each\n", presses);
+    std::printf(
+        "One \"Neu\" of the graph window (grid and curve into the kept picture), %d presses each\n",
+        presses);
     std::printf("%-22s %-5s %10s %10s %10s\n", "mode", "clock", "median ms", "p99 ms", "worst ms");
     const auto row = [](const char *mode, const char *clock, const Figures &f) {
         std::printf("%-22s %-5s %10.3f %10.3f %10.3f\n", mode, clock, f.median, f.p99, f.worst);

@@ -88,8 +88,8 @@ void TestAccessibility::noNamelessInput()
 {
     QFETCH(QString, window);
     QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(Form1)
-        : window == QLatin1String("TrigForm")         ? static_cast<QWidget *>(TrigForm)
-                                                      : static_cast<QWidget *>(Parabel);
+        : window == QLatin1String("TrigForm")        ? static_cast<QWidget *>(TrigForm)
+                                                     : static_cast<QWidget *>(Parabel);
     root->show();
     // The graph window's two rows are never shown together; both must be named.
     for (QWidget *w : root->findChildren<QWidget *>()) {
@@ -122,25 +122,44 @@ void TestAccessibility::controlsFoundByText_data()
     const int button = QAccessible::PushButton;
     const int label = QAccessible::StaticText;
     const int item = QAccessible::MenuItem;
-    QTest::newRow("Voreinstellungen") << "Form1" << "Voreinstellungen" << item;
-    QTest::newRow("Funktionen") << "Form1" << "Funktionen" << item;
-    QTest::newRow("Potenzfunktionen") << "Form1" << "Potenzfunktionen" << item;
-    QTest::newRow("Exponentialfunktionen") << "Form1" << "Exponentialfunktionen" << item;
-    QTest::newRow("Geometrie") << "Form1" << "Geometrie" << item;
-    QTest::newRow("Winkelfunktionen") << "Form1" << "Winkelfunktionen im rechtwinkligen Dreieck" << item;
-    QTest::newRow("Sinussatz") << "Form1" << "Berechnungen mit Hilfe des Sinussatzes" << item;
-    QTest::newRow("triangle Neu") << "TrigForm" << "Neu" << button;
-    QTest::newRow("triangle Hilfe") << "TrigForm" << "Hilfe" << button;
-    QTest::newRow("triangle Prüfen") << "TrigForm" << "Prüfen" << button;
-    QTest::newRow("triangle Abbrechen") << "TrigForm" << "Abbrechen" << button;
-    QTest::newRow("row a") << "TrigForm" << "a =" << label;
-    QTest::newRow("row γ") << "TrigForm" << "γ =" << label;
-    QTest::newRow("graph Neu") << "Parabel" << "Neu" << button;
-    QTest::newRow("graph Prüfen") << "Parabel" << "Prüfen" << button;
-    QTest::newRow("graph ESC") << "Parabel" << "ESC" << button;
-    QTest::newRow("graph Schließen") << "Parabel" << "Schließen" << button;
-    QTest::newRow("graph Hilfe") << "Parabel" << "Hilfe" << button;
-    QTest::newRow("f(x) =") << "Parabel" << "f(x) =" << label;
+    QTest::newRow("Voreinstellungen") << "Form1"
+                                      << "Voreinstellungen" << item;
+    QTest::newRow("Funktionen") << "Form1"
+                                << "Funktionen" << item;
+    QTest::newRow("Potenzfunktionen") << "Form1"
+                                      << "Potenzfunktionen" << item;
+    QTest::newRow("Exponentialfunktionen") << "Form1"
+                                           << "Exponentialfunktionen" << item;
+    QTest::newRow("Geometrie") << "Form1"
+                               << "Geometrie" << item;
+    QTest::newRow("Winkelfunktionen") << "Form1"
+                                      << "Winkelfunktionen im rechtwinkligen Dreieck" << item;
+    QTest::newRow("Sinussatz") << "Form1"
+                               << "Berechnungen mit Hilfe des Sinussatzes" << item;
+    QTest::newRow("triangle Neu") << "TrigForm"
+                                  << "Neu" << button;
+    QTest::newRow("triangle Hilfe") << "TrigForm"
+                                    << "Hilfe" << button;
+    QTest::newRow("triangle Prüfen") << "TrigForm"
+                                     << "Prüfen" << button;
+    QTest::newRow("triangle Abbrechen") << "TrigForm"
+                                        << "Abbrechen" << button;
+    QTest::newRow("row a") << "TrigForm"
+                           << "a =" << label;
+    QTest::newRow("row γ") << "TrigForm"
+                           << "γ =" << label;
+    QTest::newRow("graph Neu") << "Parabel"
+                               << "Neu" << button;
+    QTest::newRow("graph Prüfen") << "Parabel"
+                                  << "Prüfen" << button;
+    QTest::newRow("graph ESC") << "Parabel"
+                               << "ESC" << button;
+    QTest::newRow("graph Schließen") << "Parabel"
+                                     << "Schließen" << button;
+    QTest::newRow("graph Hilfe") << "Parabel"
+                                 << "Hilfe" << button;
+    QTest::newRow("f(x) =") << "Parabel"
+                            << "f(x) =" << label;
 }
 
 void TestAccessibility::controlsFoundByText()
@@ -149,8 +168,8 @@ void TestAccessibility::controlsFoundByText()
     QFETCH(QString, name);
     QFETCH(int, role);
     QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(Form1)
-        : window == QLatin1String("TrigForm")         ? static_cast<QWidget *>(TrigForm)
-                                                      : static_cast<QWidget *>(Parabel);
+        : window == QLatin1String("TrigForm")        ? static_cast<QWidget *>(TrigForm)
+                                                     : static_cast<QWidget *>(Parabel);
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!w->isWindow()) // not the menus' popups
             w->setHidden(false);
@@ -169,8 +188,10 @@ void TestAccessibility::topicsOpenThroughTheMenu_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("modal");
 
-    QTest::newRow("Potenzfunktionen") << "Potenzfunktionen" << "Potenzfunktionen" << false;
-    QTest::newRow("Exponentialfunktionen") << "Exponentialfunktionen" << "Exponentialfunktionen" << true;
+    QTest::newRow("Potenzfunktionen") << "Potenzfunktionen"
+                                      << "Potenzfunktionen" << false;
+    QTest::newRow("Exponentialfunktionen") << "Exponentialfunktionen"
+                                           << "Exponentialfunktionen" << true;
     QTest::newRow("Winkelfunktionen") << "Winkelfunktionen im rechtwinkligen Dreieck"
                                       << "Winkelfunktionen im rechtwinkligen Dreieck" << true;
     QTest::newRow("Sinussatz") << "Berechnungen mit Hilfe des Sinussatzes"

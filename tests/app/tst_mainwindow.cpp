@@ -24,10 +24,9 @@ void whileModal(const std::function<void(QWidget *modal)> &inside)
 QStringList visibleControls()
 {
     QStringList names;
-    const QList<QWidget *> controls = { Parabel->Panel1, Parabel->Panel2, Parabel->Panel3,
-                                        Parabel->Panel4, Parabel->Button1, Parabel->Edit3,
-                                        Parabel->Edit4, Parabel->Label2, Parabel->Label4,
-                                        Parabel->Label5 };
+    const QList<QWidget *> controls
+        = { Parabel->Panel1, Parabel->Panel2, Parabel->Panel3, Parabel->Panel4, Parabel->Button1,
+            Parabel->Edit3,  Parabel->Edit4,  Parabel->Label2, Parabel->Label4, Parabel->Label5 };
     for (QWidget *w : controls) {
         if (!w->isHidden())
             names << w->objectName();
@@ -143,10 +142,15 @@ void TestMainWindow::modes_data()
     QTest::addColumn<bool>("triangle");
     QTest::addColumn<bool>("flag"); // RW for the triangle window, EXPO for the graph window
 
-    QTest::newRow("Potenzfunktionen") << "MenuItem6" << "Potenzfunktionen" << false << false << false;
-    QTest::newRow("Exponentialfunktionen") << "MenuItem7" << "Exponentialfunktionen" << true << false << true;
-    QTest::newRow("Winkelfunktionen") << "MenuItem3" << "Winkelfunktionen im rechtwinkligen Dreieck" << true << true << true;
-    QTest::newRow("Sinussatz") << "MenuItem4" << "Berechnungen mit Hilfe des Sinussatzes" << true << true << false;
+    QTest::newRow("Potenzfunktionen") << "MenuItem6"
+                                      << "Potenzfunktionen" << false << false << false;
+    QTest::newRow("Exponentialfunktionen") << "MenuItem7"
+                                           << "Exponentialfunktionen" << true << false << true;
+    QTest::newRow("Winkelfunktionen")
+        << "MenuItem3"
+        << "Winkelfunktionen im rechtwinkligen Dreieck" << true << true << true;
+    QTest::newRow("Sinussatz") << "MenuItem4"
+                               << "Berechnungen mit Hilfe des Sinussatzes" << true << true << false;
 }
 
 void TestMainWindow::modes()
@@ -195,7 +199,8 @@ void TestMainWindow::functionVisibility_data()
     QTest::addColumn<QStringList>("hiddenBefore");
     QTest::addColumn<QStringList>("visible");
 
-    const QStringList power { "Panel1", "Panel2", "Button1", "Edit3", "Edit4", "Label2", "Label4", "Label5" };
+    const QStringList power { "Panel1", "Panel2", "Button1", "Edit3",
+                              "Edit4",  "Label2", "Label4",  "Label5" };
     QTest::newRow("power from the stored state")
         << QStringList { "MenuItem6" } << QStringList() << power;
     // Edit3, Edit4, Label4 and Label5 are not touched by the exponential entry.
@@ -207,7 +212,8 @@ void TestMainWindow::functionVisibility_data()
         << QStringList { "MenuItem7", "MenuItem6" } << QStringList()
         << QStringList { "Panel1", "Panel2", "Button1", "Edit3", "Edit4", "Label4", "Label5" };
     QTest::newRow("power shows what was hidden")
-        << QStringList { "MenuItem6" } << QStringList { "Edit3", "Edit4", "Label4", "Label5", "Panel2", "Panel1", "Button1" }
+        << QStringList { "MenuItem6" }
+        << QStringList { "Edit3", "Edit4", "Label4", "Label5", "Panel2", "Panel1", "Button1" }
         << power;
 }
 
@@ -267,9 +273,9 @@ void TestMainWindow::windowsKeepTheirState()
     QVERIFY(!edits.isEmpty());
     QLineEdit *edit = edits.first();
     edit->setText(QStringLiteral("7,5"));
-    whileModal([](QWidget *) { });
+    whileModal([](QWidget *) {});
     Form1->MenuItem3->trigger();
-    whileModal([](QWidget *) { });
+    whileModal([](QWidget *) {});
     Form1->MenuItem4->trigger();
     QCOMPARE(edit->text(), QStringLiteral("7,5"));
 }

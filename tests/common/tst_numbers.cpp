@@ -48,14 +48,22 @@ void TestNumbers::numberText_data()
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("c");
 
-    QTest::newRow("whole") << 28.0 << "28" << "28";
-    QTest::newRow("two decimals") << 3.89 << "3,89" << "3.89";
-    QTest::newRow("trailing zero") << 7.50 << "7,5" << "7.5";
-    QTest::newRow("negative") << -5.0 << "-5" << "-5";
-    QTest::newRow("zero") << 0.0 << "0" << "0";
-    QTest::newRow("no group separator") << 1234.5 << "1234,5" << "1234.5";
-    QTest::newRow("15 digits") << 0.1 + 0.2 << "0,3" << "0.3";
-    QTest::newRow("tenths") << 118.1 << "118,1" << "118.1";
+    QTest::newRow("whole") << 28.0 << "28"
+                           << "28";
+    QTest::newRow("two decimals") << 3.89 << "3,89"
+                                  << "3.89";
+    QTest::newRow("trailing zero") << 7.50 << "7,5"
+                                   << "7.5";
+    QTest::newRow("negative") << -5.0 << "-5"
+                              << "-5";
+    QTest::newRow("zero") << 0.0 << "0"
+                          << "0";
+    QTest::newRow("no group separator") << 1234.5 << "1234,5"
+                                        << "1234.5";
+    QTest::newRow("15 digits") << 0.1 + 0.2 << "0,3"
+                               << "0.3";
+    QTest::newRow("tenths") << 118.1 << "118,1"
+                            << "118.1";
 }
 
 void TestNumbers::numberText()

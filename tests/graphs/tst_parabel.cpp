@@ -17,7 +17,8 @@ const QRgb white = qRgb(255, 255, 255);
 
 QString verdict(bool right)
 {
-    return right ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch");
+    return right ? QStringLiteral("Das Ergebnis ist richtig")
+                 : QStringLiteral("Das Ergebnis ist falsch");
 }
 
 // Texts a pupil might type for a whole number that are not its plain decimal form.
@@ -49,7 +50,8 @@ private:
     void exponentialMode();
     // "Neu" with the given draws, pressed on the row that is showing.
     void newTask(const QList<int> &draws);
-    bool checkPower(const QString &sign, const QString &shift, const QString &summand, const QString &exponent);
+    bool checkPower(const QString &sign, const QString &shift, const QString &summand,
+                    const QString &exponent);
     bool checkExponential(const QString &factor, const QString &base);
 
     const QImage &picture() const { return window->drawingSurface->image(); }
@@ -233,7 +235,8 @@ void TestParabel::layout_data()
     QTest::newRow("Label3") << "Label3" << QRect(93, 26, 0, 0) << "x  +";
     QTest::newRow("Label5") << "Label5" << QRect(109, 18, 0, 0) << "2";
     QTest::newRow("Label4") << "Label4" << QRect(180, 26, 0, 0) << "x +";
-    QTest::newRow("Label2") << "Label2" << QRect(24, 60, 0, 0) << "m und c sind als gekürzte ungemischte Brüche anzugeben.";
+    QTest::newRow("Label2") << "Label2" << QRect(24, 60, 0, 0)
+                            << "m und c sind als gekürzte ungemischte Brüche anzugeben.";
     QTest::newRow("Label6") << "Label6" << QRect(7, 8, 0, 0) << "f(x) =";
     QTest::newRow("Label9") << "Label9" << QRect(96, 9, 0, 0) << "·";
     QTest::newRow("Label7") << "Label7" << QRect(144, 1, 0, 0) << "x";
@@ -270,18 +273,30 @@ void TestParabel::fonts_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("window") << "TParabel" << "System" << 13 << false;
-    QTest::newRow("Edit1") << "Edit1" << "System" << 13 << false;
-    QTest::newRow("Button7") << "Button7" << "System" << 13 << false;
-    QTest::newRow("Label8") << "Label8" << "System" << 13 << false;
-    QTest::newRow("Label1") << "Label1" << "Arial" << 19 << false;
-    QTest::newRow("Label6") << "Label6" << "Arial" << 19 << false;
-    QTest::newRow("Label3") << "Label3" << "Courier New" << 19 << true;
-    QTest::newRow("Label4") << "Label4" << "Courier New" << 19 << true;
-    QTest::newRow("Label5") << "Label5" << "Courier New" << 19 << true;
-    QTest::newRow("Edit2") << "Edit2" << "System" << 13 << true;
-    QTest::newRow("Label2") << "Label2" << "System" << 19 << true;
-    QTest::newRow("Label9") << "Label9" << "Sans" << 19 << false;
+    QTest::newRow("window") << "TParabel"
+                            << "System" << 13 << false;
+    QTest::newRow("Edit1") << "Edit1"
+                           << "System" << 13 << false;
+    QTest::newRow("Button7") << "Button7"
+                             << "System" << 13 << false;
+    QTest::newRow("Label8") << "Label8"
+                            << "System" << 13 << false;
+    QTest::newRow("Label1") << "Label1"
+                            << "Arial" << 19 << false;
+    QTest::newRow("Label6") << "Label6"
+                            << "Arial" << 19 << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "Courier New" << 19 << true;
+    QTest::newRow("Label4") << "Label4"
+                            << "Courier New" << 19 << true;
+    QTest::newRow("Label5") << "Label5"
+                            << "Courier New" << 19 << true;
+    QTest::newRow("Edit2") << "Edit2"
+                           << "System" << 13 << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "System" << 19 << true;
+    QTest::newRow("Label9") << "Label9"
+                            << "Sans" << 19 << false;
 }
 
 void TestParabel::fonts()
@@ -291,7 +306,8 @@ void TestParabel::fonts()
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
 
-    QWidget *control = name == QLatin1String("TParabel") ? window : window->findChild<QWidget *>(name);
+    QWidget *control
+        = name == QLatin1String("TParabel") ? window : window->findChild<QWidget *>(name);
     QVERIFY(control);
     control->ensurePolished();
     QCOMPARE(control->font().family(), family);
@@ -302,7 +318,7 @@ void TestParabel::fonts()
 void TestParabel::tabOrderAndButtons()
 {
     powerMode();
-    QWidget *expected[] = { window->Edit1, window->Edit2, window->Edit3, window->Edit4,
+    QWidget *expected[] = { window->Edit1,   window->Edit2,   window->Edit3,  window->Edit4,
                             window->Button1, window->Button4, window->button3 };
     QWidget *widget = window->Edit1;
     for (QWidget *next : expected) {
@@ -312,8 +328,8 @@ void TestParabel::tabOrderAndButtons()
             widget = widget->nextInFocusChain();
     }
     exponentialMode();
-    QWidget *row[] = { window->Button7, window->BitBtn1, window->Button8, window->BitBtn2,
-                       window->Edit5, window->Edit6 };
+    QWidget *row[] = { window->Button7, window->BitBtn1, window->Button8,
+                       window->BitBtn2, window->Edit5,   window->Edit6 };
     for (int i = 0; i + 1 < int(std::size(row)); ++i) {
         widget = row[i]->nextInFocusChain();
         while (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
@@ -352,8 +368,8 @@ void TestParabel::accessibleNames()
 {
     const QList<QPair<QWidget *, QString>> names {
         { window->Edit1, "Vorzeichen" }, { window->Edit2, "Verschiebung" },
-        { window->Edit4, "Exponent" }, { window->Edit3, "Summand" },
-        { window->Edit5, "Faktor" }, { window->Edit6, "Basis" },
+        { window->Edit4, "Exponent" },   { window->Edit3, "Summand" },
+        { window->Edit5, "Faktor" },     { window->Edit6, "Basis" },
     };
     for (const auto &[edit, name] : names)
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), name);
@@ -371,7 +387,8 @@ void TestParabel::accessibleNames()
 
     window->Edit5->setText("1");
     window->Button8->click();
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->Label8)->text(QAccessible::Name), verdict(false));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->Label8)->text(QAccessible::Name),
+             verdict(false));
 }
 
 void TestParabel::blankBeforeFirstTask()
@@ -455,10 +472,12 @@ void TestParabel::coordinateSystem()
     QVERIFY(!xLabel.isEmpty());
     QVERIFY(textBox(323, NY + 5, "x").contains(xLabel));
     // "^" and "y" stand close together above the y axis, their boxes overlapping.
-    const QRect top = darkBox(QRect(NX - 8, 0, 26, 19), [&](int x, int y) { return x == NX && y >= 10; });
+    const QRect top
+        = darkBox(QRect(NX - 8, 0, 26, 19), [&](int x, int y) { return x == NX && y >= 10; });
     QVERIFY(top.top() < 10 && top.right() > NX + 8);
     QVERIFY((textBox(NX - 2, 5, "^") | textBox(NX + 5, 3, "y")).contains(top));
-    const QRect arrowRight = darkBox(QRect(322, NY - 12, 20, 17), [&](int x, int y) { return y == NY && x <= 330; });
+    const QRect arrowRight
+        = darkBox(QRect(322, NY - 12, 20, 17), [&](int x, int y) { return y == NY && x <= 330; });
     QVERIFY(!arrowRight.isEmpty());
     QVERIFY(textBox(325, NY - 8, ">").contains(arrowRight));
     const QRect oneOnY = darkBox(QRect(NX - 20, NY - 45, 15, 22));
@@ -543,16 +562,18 @@ void TestParabel::plottedRows_data()
     // 99 and 241 would lie at row 1 and are left out.
     QTest::newRow("x^2, arms broken above the grid")
         << false << QList<int> { 0, 0, 8, 0 }
-        << QList<QPoint> { { 100, 6 }, { 101, 11 }, { 170, 170 }, { 185, 162 }, { 200, 140 }, { 240, 6 } }
+        << QList<QPoint> { { 100, 6 },   { 101, 11 },  { 170, 170 },
+                           { 185, 162 }, { 200, 140 }, { 240, 6 } }
         << QList<QRect> { QRect(40, 0, 281, 6), QRect(99, 0, 1, 20), QRect(241, 0, 1, 20) };
     // Mirrored x^4: the arms run on below the grid down to the window's edge.
     QTest::newRow("-x^4, arms below the grid")
         << false << QList<int> { 1, 8, 0, 2 }
         << QList<QPoint> { { 170, 170 }, { 200, 200 }, { 215, 321 }, { 216, 335 } }
         << QList<QRect> { QRect(40, 0, 200, 14) };
-    QTest::newRow("x^3") << false << QList<int> { 0, 2, 2, 1 }
-                         << QList<QPoint> { { 140, 200 }, { 155, 173 }, { 170, 170 }, { 185, 166 }, { 200, 140 } }
-                         << QList<QRect> {};
+    QTest::newRow("x^3")
+        << false << QList<int> { 0, 2, 2, 1 }
+        << QList<QPoint> { { 140, 200 }, { 155, 173 }, { 170, 170 }, { 185, 166 }, { 200, 140 } }
+        << QList<QRect> {};
     // (1/3)^x creeps along the x axis at row 319, one pixel above the bottom line.
     QTest::newRow("(1/3)^x near the bottom line")
         << true << QList<int> { 0, 1, 1 }
@@ -578,10 +599,12 @@ void TestParabel::plottedRows()
         powerMode();
     newTask(draws);
     for (const QPoint &point : onCurve)
-        QVERIFY2(pixel(point.x(), point.y()) == black, qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+        QVERIFY2(pixel(point.x(), point.y()) == black,
+                 qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
     for (const QRect &area : clear) {
         const QRect box = darkBox(area);
-        QVERIFY2(box.isEmpty(), qPrintable(QStringLiteral("ink at %1, %2").arg(box.x()).arg(box.y())));
+        QVERIFY2(box.isEmpty(),
+                 qPrintable(QStringLiteral("ink at %1, %2").arg(box.x()).arg(box.y())));
     }
 }
 
@@ -594,16 +617,16 @@ void TestParabel::everyPowerTask()
             for (int VY = 0; VY < 9; ++VY) {
                 for (int n = 2; n <= 4; ++n) {
                     newTask({ R, VX, VY, n - 2 });
-                    const QString task = QStringLiteral("R %1 VX %2 VY %3 n %4: ").arg(R).arg(VX).arg(VY).arg(n);
+                    const QString task
+                        = QStringLiteral("R %1 VX %2 VY %3 n %4: ").arg(R).arg(VX).arg(VY).arg(n);
                     const QString sign = R == 1 ? QStringLiteral("-") : QString();
                     const QString shift = QString::number(VX - 5);
                     const QString summand = QString::number(VY - 5);
                     const QString exponent = QString::number(n);
                     if (!checkPower(sign, shift, summand, exponent))
                         faults << task + "right answer rejected";
-                    const QStringList signMisses = R == 1
-                        ? QStringList { " -", "- ", "-1", "" }
-                        : QStringList { "+", " ", "-" };
+                    const QStringList signMisses = R == 1 ? QStringList { " -", "- ", "-1", "" }
+                                                          : QStringList { "+", " ", "-" };
                     for (const QString &miss : signMisses)
                         if (checkPower(miss, shift, summand, exponent))
                             faults << task + "sign '" + miss + "' accepted";
@@ -635,9 +658,11 @@ void TestParabel::everyExponentialTask()
         for (int b = 2; b <= 5; ++b) {
             for (int reciprocal = 0; reciprocal < 2; ++reciprocal) {
                 newTask({ a - 1, b - 2, reciprocal });
-                const QString task = QStringLiteral("a %1 b %2%3: ").arg(a).arg(reciprocal ? "1/" : "").arg(b);
+                const QString task
+                    = QStringLiteral("a %1 b %2%3: ").arg(a).arg(reciprocal ? "1/" : "").arg(b);
                 const QString factor = QString::number(a);
-                const QString base = (reciprocal ? QStringLiteral("1/") : QString()) + QString::number(b);
+                const QString base
+                    = (reciprocal ? QStringLiteral("1/") : QString()) + QString::number(b);
                 if (!checkExponential(factor, base))
                     faults << task + "right answer rejected";
                 for (const QString &miss : nearMisses(factor))
@@ -645,8 +670,10 @@ void TestParabel::everyExponentialTask()
                         faults << task + "factor '" + miss + "' accepted";
                 QStringList baseMisses { " " + base, base + " ", "+" + base, "0" + base, "" };
                 if (reciprocal) {
-                    baseMisses << QString::number(b) << "1 / " + QString::number(b) << "1/0" + QString::number(b)
-                               << QLocale(QLocale::German).toString(1.0 / b) << QString::number(1.0 / b);
+                    baseMisses << QString::number(b) << "1 / " + QString::number(b)
+                               << "1/0" + QString::number(b)
+                               << QLocale(QLocale::German).toString(1.0 / b)
+                               << QString::number(1.0 / b);
                 } else {
                     baseMisses << "1/" + QString::number(b) << QString::number(b) + ",0";
                 }
@@ -673,23 +700,31 @@ void TestParabel::powerEdgeCases_data()
 
     const QList<int> none;
     // Everything still 0: the expected texts are "", "-5", "-5" and "0".
-    QTest::newRow("before any task") << 0 << none << none << QStringList { "", "-5", "-5", "0" } << true;
-    QTest::newRow("before any task, n = 2") << 0 << none << none << QStringList { "", "-5", "-5", "2" } << false;
-    QTest::newRow("before any task, -0") << 0 << none << none << QStringList { "", "-5", "-5", "-0" } << false;
+    QTest::newRow("before any task")
+        << 0 << none << none << QStringList { "", "-5", "-5", "0" } << true;
+    QTest::newRow("before any task, n = 2")
+        << 0 << none << none << QStringList { "", "-5", "-5", "2" } << false;
+    QTest::newRow("before any task, -0")
+        << 0 << none << none << QStringList { "", "-5", "-5", "-0" } << false;
     // Mirrored, d = 0, e = -2, n = 2.
     const QList<int> mirrored { 1, 5, 3, 0 };
-    QTest::newRow("mirrored") << 0 << none << mirrored << QStringList { "-", "0", "-2", "2" } << true;
-    QTest::newRow("mirrored, -1 as sign") << 0 << none << mirrored << QStringList { "-1", "0", "-2", "2" } << false;
-    QTest::newRow("mirrored, blank before sign") << 0 << none << mirrored << QStringList { " -", "0", "-2", "2" } << false;
-    QTest::newRow("mirrored, empty shift") << 0 << none << mirrored << QStringList { "-", "", "-2", "2" } << false;
-    QTest::newRow("unmirrored, + as sign") << 0 << none << QList<int> { 0, 5, 3, 0 } << QStringList { "+", "0", "-2", "2" } << false;
+    QTest::newRow("mirrored") << 0 << none << mirrored << QStringList { "-", "0", "-2", "2" }
+                              << true;
+    QTest::newRow("mirrored, -1 as sign")
+        << 0 << none << mirrored << QStringList { "-1", "0", "-2", "2" } << false;
+    QTest::newRow("mirrored, blank before sign")
+        << 0 << none << mirrored << QStringList { " -", "0", "-2", "2" } << false;
+    QTest::newRow("mirrored, empty shift")
+        << 0 << none << mirrored << QStringList { "-", "", "-2", "2" } << false;
+    QTest::newRow("unmirrored, + as sign")
+        << 0 << none << QList<int> { 0, 5, 3, 0 } << QStringList { "+", "0", "-2", "2" } << false;
     // Right after an exponential task: R = 2, VX = 5, VY = 10, T = 4 and the old exponent.
-    QTest::newRow("after an exponential task, no exponent yet") << 0 << QList<int> { 0, 0, 0 } << none
-                                                                << QStringList { "", "0", "5", "0" } << true;
-    QTest::newRow("after an exponential task") << 3 << QList<int> { 1, 0, 0 } << none
-                                               << QStringList { "", "0", "5", "-3" } << true;
-    QTest::newRow("after an exponential task, plain exponent") << 3 << QList<int> { 1, 0, 0 } << none
-                                                               << QStringList { "", "0", "5", "3" } << false;
+    QTest::newRow("after an exponential task, no exponent yet")
+        << 0 << QList<int> { 0, 0, 0 } << none << QStringList { "", "0", "5", "0" } << true;
+    QTest::newRow("after an exponential task")
+        << 3 << QList<int> { 1, 0, 0 } << none << QStringList { "", "0", "5", "-3" } << true;
+    QTest::newRow("after an exponential task, plain exponent")
+        << 3 << QList<int> { 1, 0, 0 } << none << QStringList { "", "0", "5", "3" } << false;
 }
 
 void TestParabel::powerEdgeCases()
@@ -760,7 +795,11 @@ void TestParabel::readOffThePicture()
                     newTask({ R, VX, VY, n });
                     int NX, NY;
                     findAxes(NX, NY);
-                    const QString task = QStringLiteral("R %1 VX %2 VY %3 n %4: ").arg(R).arg(VX).arg(VY).arg(n + 2);
+                    const QString task = QStringLiteral("R %1 VX %2 VY %3 n %4: ")
+                                             .arg(R)
+                                             .arg(VX)
+                                             .arg(VY)
+                                             .arg(n + 2);
                     // The vertex lies on the grid point in the middle; the curve passes the
                     // grid points one unit beside it, one unit up or down.
                     if (NX < 0 || NY < 0 || !dark(170, 170)) {
@@ -775,8 +814,12 @@ void TestParabel::readOffThePicture()
                     const int exponent = !even ? 3 : (dark(185, up ? 162 : 177) ? 2 : 4);
                     if (!checkPower(up ? QString() : QStringLiteral("-"), QString::number(d),
                                     QString::number(e), QString::number(exponent)))
-                        faults << task + QStringLiteral("read %1(x + %2)^%3 + %4 rejected")
-                                             .arg(up ? "" : "-").arg(d).arg(exponent).arg(e);
+                        faults << task
+                                + QStringLiteral("read %1(x + %2)^%3 + %4 rejected")
+                                      .arg(up ? "" : "-")
+                                      .arg(d)
+                                      .arg(exponent)
+                                      .arg(e);
                 }
             }
         }
@@ -789,18 +832,22 @@ void TestParabel::readOffThePicture()
                 newTask({ a - 1, b - 2, reciprocal });
                 int NX, NY;
                 findAxes(NX, NY);
-                const QString task = QStringLiteral("a %1 b %2%3: ").arg(a).arg(reciprocal ? "1/" : "").arg(b);
+                const QString task
+                    = QStringLiteral("a %1 b %2%3: ").arg(a).arg(reciprocal ? "1/" : "").arg(b);
                 if (NX != 170 || NY != 320) {
                     faults << task + "axes not at the middle and bottom lines";
                     continue;
                 }
-                const auto value = [&](int column) { return (NY - curveRow(column, 15, NY - 6)) / 30; };
+                const auto value
+                    = [&](int column) { return (NY - curveRow(column, 15, NY - 6)) / 30; };
                 // The curve meets the y axis at a: the mean of f(-1/2) and f(1/2) taken the
                 // exponential way, where the axis itself hides the curve.
                 const int readA = int(std::lround(std::sqrt(value(155) * value(185))));
                 const bool rising = value(185) > value(155);
-                const int readB = int(std::lround(rising ? value(200) / readA : value(140) / readA));
-                const QString base = (rising ? QString() : QStringLiteral("1/")) + QString::number(readB);
+                const int readB
+                    = int(std::lround(rising ? value(200) / readA : value(140) / readA));
+                const QString base
+                    = (rising ? QString() : QStringLiteral("1/")) + QString::number(readB);
                 if (!checkExponential(QString::number(readA), base))
                     faults << task + QStringLiteral("read %1 * %2^x rejected").arg(readA).arg(base);
             }
@@ -857,11 +904,16 @@ void TestParabel::edit4Change_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("0,5 becomes one half") << "0,5" << "½";
-    QTest::newRow("typing on after the half") << "0,55" << "½5";
-    QTest::newRow("0.5 stays") << "0.5" << "0.5";
-    QTest::newRow("10,5 stays") << "10,5" << "10,5";
-    QTest::newRow("a plain exponent") << "3" << "3";
+    QTest::newRow("0,5 becomes one half") << "0,5"
+                                          << "½";
+    QTest::newRow("typing on after the half") << "0,55"
+                                              << "½5";
+    QTest::newRow("0.5 stays") << "0.5"
+                               << "0.5";
+    QTest::newRow("10,5 stays") << "10,5"
+                                << "10,5";
+    QTest::newRow("a plain exponent") << "3"
+                                      << "3";
 }
 
 void TestParabel::edit4Change()

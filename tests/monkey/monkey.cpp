@@ -47,10 +47,10 @@ QStringList hostileTexts()
     };
 }
 
-const QStringList verdictTexts = {
-    QString(), QStringLiteral("Das Ergebnis ist richtig"), QStringLiteral("Das Ergebnis ist falsch")
-};
-const QString description = QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben.");
+const QStringList verdictTexts = { QString(), QStringLiteral("Das Ergebnis ist richtig"),
+                                   QStringLiteral("Das Ergebnis ist falsch") };
+const QString description
+    = QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben.");
 
 class Monkey : public QObject
 {
@@ -62,7 +62,8 @@ public:
                                       static_cast<QAbstractButton *>(Parabel->button3),
                                       static_cast<QAbstractButton *>(Parabel->Button7) }) {
             QWidget *window = neu->window();
-            connect(neu, &QAbstractButton::pressed, this, [this, window] { m_neuRunning = window; });
+            connect(neu, &QAbstractButton::pressed, this,
+                    [this, window] { m_neuRunning = window; });
             connect(neu, &QAbstractButton::clicked, this, [this, window] {
                 m_neuRunning = nullptr;
                 ++m_neuCount;
@@ -73,7 +74,10 @@ public:
         remember(Parabel);
     }
 
-    void start() { QTimer::singleShot(0, this, [this] { step(); }); }
+    void start()
+    {
+        QTimer::singleShot(0, this, [this] { step(); });
+    }
     int failures() const { return m_failures; }
     void summary() const
     {
@@ -116,8 +120,7 @@ private:
         return Form1;
     }
 
-    template<typename T>
-    QList<T *> usable(QWidget *window)
+    template <typename T> QList<T *> usable(QWidget *window)
     {
         QList<T *> found;
         for (T *w : window->findChildren<T *>()) {
@@ -144,7 +147,8 @@ private:
         case 1: { // a menu entry, when the main window takes input
             if (QApplication::activeModalWidget())
                 break;
-            const QStringList entries = { "MenuItem1", "MenuItem3", "MenuItem4", "MenuItem6", "MenuItem7" };
+            const QStringList entries
+                = { "MenuItem1", "MenuItem3", "MenuItem4", "MenuItem6", "MenuItem7" };
             const QString entry = entries.at(pick(entries.size()));
             note(QStringLiteral("menu %1").arg(entry));
             Form1->findChild<QAction *>(entry)->trigger();
@@ -171,7 +175,10 @@ private:
             static const QStringList texts = hostileTexts();
             const QString text = texts.at(pick(texts.size()));
             const int how = pick(3);
-            note(QStringLiteral("type %1 chars (way %2) into %3 in %4").arg(text.size()).arg(how).arg(edit->objectName(), where));
+            note(QStringLiteral("type %1 chars (way %2) into %3 in %4")
+                     .arg(text.size())
+                     .arg(how)
+                     .arg(edit->objectName(), where));
             if (how == 0)
                 edit->clear();
             if (text.size() < 40)
@@ -207,8 +214,12 @@ private:
             break;
         }
         case 10: { // resize
-            const int w = 1 + static_cast<int>(std::exp(std::uniform_real_distribution<double>(0, std::log(4000.0))(m_rng)));
-            const int h = 1 + static_cast<int>(std::exp(std::uniform_real_distribution<double>(0, std::log(3000.0))(m_rng)));
+            const int w = 1
+                + static_cast<int>(std::exp(
+                    std::uniform_real_distribution<double>(0, std::log(4000.0))(m_rng)));
+            const int h = 1
+                + static_cast<int>(std::exp(
+                    std::uniform_real_distribution<double>(0, std::log(3000.0))(m_rng)));
             note(QStringLiteral("resize %1 to %2 x %3").arg(where).arg(w).arg(h));
             window->resize(qMin(w, 4000), qMin(h, 3000));
             QApplication::processEvents();
@@ -235,9 +246,11 @@ private:
     {
         for (qsizetype i = 0; i < text.size(); ++i) {
             qsizetype n = 1;
-            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate())
                 n = 2;
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, n),
+                                Qt::NoModifier);
             i += n - 1;
         }
     }
@@ -268,28 +281,36 @@ private:
         }
 
         // Verdict lines: empty, their description or one of the two sentences.
-        if (!verdictTexts.contains(Parabel->Label2->text()) && Parabel->Label2->text() != description)
+        if (!verdictTexts.contains(Parabel->Label2->text())
+            && Parabel->Label2->text() != description)
             return fail(QStringLiteral("Label2 reads \"%1\"").arg(Parabel->Label2->text()));
         if (!verdictTexts.contains(Parabel->Label8->text()))
             return fail(QStringLiteral("Label8 reads \"%1\"").arg(Parabel->Label8->text()));
 
         // Every solution shown belongs to the task on screen.
-        const TriangleTask task { TrigForm->A, TrigForm->B, TrigForm->C, TrigForm->ALPHA, TrigForm->BETA,
-                                  TrigForm->GAMMA, TrigForm->LA, TrigForm->LB, TrigForm->LC };
-        const std::array<std::pair<QLabel *, Row>, 6> solutions = { {
-            { TrigForm->Label6, Row::A }, { TrigForm->Label7, Row::B }, { TrigForm->Label8, Row::C },
-            { TrigForm->Label9, Row::Alpha }, { TrigForm->Label10, Row::Beta }, { TrigForm->Label12, Row::Gamma } } };
+        const TriangleTask task { TrigForm->A,     TrigForm->B,    TrigForm->C,
+                                  TrigForm->ALPHA, TrigForm->BETA, TrigForm->GAMMA,
+                                  TrigForm->LA,    TrigForm->LB,   TrigForm->LC };
+        const std::array<std::pair<QLabel *, Row>, 6> solutions
+            = { { { TrigForm->Label6, Row::A },
+                  { TrigForm->Label7, Row::B },
+                  { TrigForm->Label8, Row::C },
+                  { TrigForm->Label9, Row::Alpha },
+                  { TrigForm->Label10, Row::Beta },
+                  { TrigForm->Label12, Row::Gamma } } };
         for (const auto &[label, row] : solutions) {
             if (!label->text().isEmpty() && label->text() != valueText(row, task, QLocale()))
-                return fail(QStringLiteral("%1 shows \"%2\", the task has \"%3\"")
-                                .arg(label->objectName(), label->text(), valueText(row, task, QLocale())));
+                return fail(
+                    QStringLiteral("%1 shows \"%2\", the task has \"%3\"")
+                        .arg(label->objectName(), label->text(), valueText(row, task, QLocale())));
         }
 
         // The graph window's rows follow its mode.
         if (Parabel->isVisible() && m_neuRunning != Parabel) {
-            const bool rowsOk = EXPO ? (!Parabel->Panel4->isHidden() && Parabel->Panel1->isHidden())
-                                     : (Parabel->Panel4->isHidden() && !Parabel->Panel1->isHidden()
-                                        && !Parabel->Panel2->isHidden() && Parabel->Panel3->isHidden());
+            const bool rowsOk = EXPO
+                ? (!Parabel->Panel4->isHidden() && Parabel->Panel1->isHidden())
+                : (Parabel->Panel4->isHidden() && !Parabel->Panel1->isHidden()
+                   && !Parabel->Panel2->isHidden() && Parabel->Panel3->isHidden());
             if (!rowsOk)
                 return fail(QStringLiteral("the graph window's rows do not match its mode"));
         }
@@ -318,8 +339,9 @@ int main(int argc, char *argv[])
     parser.addOption({ "actions", "How many actions (default 2000).", "N", "2000" });
     parser.process(app);
 
-    const quint64 seed = parser.isSet("seed") ? parser.value("seed").toULongLong()
-                                              : static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+    const quint64 seed = parser.isSet("seed")
+        ? parser.value("seed").toULongLong()
+        : static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
     const int actions = parser.value("actions").toInt();
     std::printf("monkey: seed %llu, %d actions\n", static_cast<unsigned long long>(seed), actions);
     std::fflush(stdout);

@@ -80,7 +80,8 @@ void TestGrowth::neu()
     for (int i = 0; i < 10000; ++i)
         press();
     const double after10100 = residentMiB();
-    qInfo("resident memory: %.2f MiB after 100 presses, %.2f MiB after 10100", after100, after10100);
+    qInfo("resident memory: %.2f MiB after 100 presses, %.2f MiB after 10100", after100,
+          after10100);
     QVERIFY2(after10100 - after100 <= 1.0, qPrintable(QString::number(after10100 - after100)));
     w->hide();
 }

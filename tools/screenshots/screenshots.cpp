@@ -27,7 +27,8 @@ void settle()
 
 bool save(const QRect &area, const QString &name)
 {
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
     return shot.save(QDir(outDir).filePath(name));
 }
 
@@ -62,7 +63,9 @@ int main(int argc, char *argv[])
     const QRect entry = Form1->MainMenu1->actionGeometry(Form1->MenuItem2->menuAction());
     Form1->MenuItem2->popup(Form1->MainMenu1->mapToGlobal(entry.bottomLeft()));
     settle();
-    ok = save(Form1->frameGeometry().united(Form1->MenuItem2->geometry()), QStringLiteral("main-window.png")) && ok;
+    ok = save(Form1->frameGeometry().united(Form1->MenuItem2->geometry()),
+              QStringLiteral("main-window.png"))
+        && ok;
     Form1->MenuItem2->hide();
 
     // The sine-law example, code "bv", with the pupil's first answer, solutions and help marks.
