@@ -1,23 +1,13 @@
 #include "app/startup.h"
 
 #include "app/form1.h"
+#include "app/mainicon.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QStyle>
-
-namespace {
-QIcon mainIcon()
-{
-    QIcon icon;
-    for (int size : { 16, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/mainicon-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-} // namespace
 
 void createWindows()
 {
