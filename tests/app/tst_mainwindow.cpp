@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/startup.h"
+#include "common/randomsource.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
 
@@ -8,6 +9,17 @@
 #include <functional>
 
 namespace {
+
+// Counts the reseedings of the program's generator.
+class CountingRandom final : public RandomSource
+{
+public:
+    int random(int n) override { return n > 1 ? n / 2 : 0; }
+    void randomize() override { ++reseeds; }
+    int reseeds = 0;
+};
+
+CountingRandom counting;
 
 // Runs `inside` once the modal window is up, then closes it; exec() of the menu handler
 // returns. Failures inside are recorded, not asserted, since QVERIFY only leaves the lambda.
@@ -59,7 +71,9 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
+    setRandomSource(&counting);
     createWindows();
+    QCOMPARE(counting.reseeds, 1); // the triangle window's create handler
     QVERIFY(Form1 && TrigForm && Parabel);
     QVERIFY(Form1->isHidden() && TrigForm->isHidden() && Parabel->isHidden());
     QVERIFY(Form1->testAttribute(Qt::WA_QuitOnClose));
@@ -141,16 +155,19 @@ void TestMainWindow::modes_data()
     QTest::addColumn<bool>("modal");
     QTest::addColumn<bool>("triangle");
     QTest::addColumn<bool>("flag"); // RW for the triangle window, EXPO for the graph window
+    QTest::addColumn<int>("reseeds");
 
+    // The function entries reseed the generator each time, the geometry entries never.
     QTest::newRow("Potenzfunktionen") << "MenuItem6"
-                                      << "Potenzfunktionen" << false << false << false;
+                                      << "Potenzfunktionen" << false << false << false << 1;
     QTest::newRow("Exponentialfunktionen") << "MenuItem7"
-                                           << "Exponentialfunktionen" << true << false << true;
+                                           << "Exponentialfunktionen" << true << false << true << 1;
     QTest::newRow("Winkelfunktionen")
         << "MenuItem3"
-        << "Winkelfunktionen im rechtwinkligen Dreieck" << true << true << true;
+        << "Winkelfunktionen im rechtwinkligen Dreieck" << true << true << true << 0;
     QTest::newRow("Sinussatz") << "MenuItem4"
-                               << "Berechnungen mit Hilfe des Sinussatzes" << true << true << false;
+                               << "Berechnungen mit Hilfe des Sinussatzes" << true << true << false
+                               << 0;
 }
 
 void TestMainWindow::modes()
@@ -160,6 +177,7 @@ void TestMainWindow::modes()
     QFETCH(bool, modal);
     QFETCH(bool, triangle);
     QFETCH(bool, flag);
+    QFETCH(int, reseeds);
 
     QWidget *window = triangle ? static_cast<QWidget *>(TrigForm) : static_cast<QWidget *>(Parabel);
     // Start from the opposite mode, so the entry must write the flag.
@@ -173,6 +191,7 @@ void TestMainWindow::modes()
     bool sawModal = false;
     QString seenCaption;
     bool seenFlag = !flag;
+    const int reseedsBefore = counting.reseeds;
     if (modal) {
         whileModal([&](QWidget *m) {
             sawModal = (m == window);
@@ -191,6 +210,7 @@ void TestMainWindow::modes()
     QCOMPARE(sawModal, modal);
     QCOMPARE(seenCaption, caption);
     QCOMPARE(seenFlag, flag);
+    QCOMPARE(counting.reseeds - reseedsBefore, reseeds);
 }
 
 void TestMainWindow::functionVisibility_data()
