@@ -52,10 +52,10 @@ Run measure(TParabel &window, int presses)
         const qint64 cpuStart = threadCpuNs();
         timer.start();
         window.button3Click();
+        // The picture is drawn when the window shows it: that belongs to the press.
+        QCoreApplication::processEvents();
         wall.push_back(timer.nsecsElapsed());
         cpu.push_back(threadCpuNs() - cpuStart);
-        // Let the window show the picture as it would between two presses.
-        QCoreApplication::processEvents();
     }
     return { figures(wall), figures(cpu) };
 }
