@@ -1,5 +1,6 @@
 #include "graphs/graphsurface.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -81,6 +82,14 @@ template <typename Draw> void GraphSurface::drawOnImage(Draw draw)
     draw(painter);
     painter.end();
     update();
+}
+
+void GraphSurface::changeEvent(QEvent *event)
+{
+    // Its texts are drawn in the widget's font.
+    if (event->type() == QEvent::FontChange)
+        redraw();
+    QWidget::changeEvent(event);
 }
 
 void GraphSurface::paintEvent(QPaintEvent *event)

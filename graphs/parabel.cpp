@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QPalette>
 #include <QStyle>
 
 bool EXPO = false;
@@ -13,12 +15,22 @@ TParabel *Parabel = nullptr;
 TParabel::TParabel(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
+    // The description's fonts are set when the window or any of its controls is first
+    // polished, that is shown or measured. Set here, the answer fields would lay out their
+    // text in them at once, and loading the two fonts that takes is a good part of the
+    // program's start-up, for a window the pupil may never open. Panel4 stays watched: the
+    // buttons of the exponential row keep their distance to its right and bottom edges.
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
 
-    // The window is white; the answer rows keep the ordinary face colour.
+    // The window is white; the answer rows keep the ordinary face colour, set as their own
+    // so that it is not taken from the window.
+    QPalette face;
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        face.setBrush(group, QPalette::Window,
+                      QApplication::palette().brush(group, QPalette::Window));
     for (QFrame *panel : { Panel1, Panel4 })
-        panel->setPalette(QApplication::palette());
-    // The buttons of the exponential row keep their distance to its right and bottom edges.
-    Panel4->installEventFilter(this);
+        panel->setPalette(face);
 
     connect(button3, &QPushButton::clicked, this, &TParabel::button3Click);
     connect(Button7, &QPushButton::clicked, this, &TParabel::button3Click);
@@ -32,6 +44,52 @@ TParabel::TParabel(QWidget *parent) : QDialog(parent)
     // The first focused control is the power row, that is its first edit.
     Edit1->setFocus();
     FormCreate();
+}
+
+void TParabel::setDescriptionFonts()
+{
+    m_fontsSet = true;
+    // Family, pixel size, bold, black text: as the window description has them, in pixels,
+    // which Designer cannot store.
+    const struct
+    {
+        QWidget *control;
+        const char *family;
+        int pixelSize;
+        bool bold;
+        bool black;
+    } fonts[] = {
+        { this, "System", 13, false, false },      { Label6, "Arial", 19, false, true },
+        { Label9, "Sans", 19, false, false },      { Label1, "Arial", 19, false, true },
+        { Label3, "Courier New", 19, true, true }, { Label5, "Courier New", 19, true, true },
+        { Label4, "Courier New", 19, true, true }, { Label2, "System", 19, true, true },
+        { Edit2, "System", 13, true, true },
+    };
+    for (const auto &entry : fonts) {
+        QFont font;
+        font.setFamilies({ QString::fromLatin1(entry.family) });
+        font.setPixelSize(entry.pixelSize);
+        font.setWeight(entry.bold ? QFont::Bold : QFont::Normal);
+        font.setStyle(QFont::StyleNormal);
+        entry.control->setFont(font);
+        if (entry.black) {
+            QPalette palette;
+            palette.setColor(QPalette::WindowText, Qt::black);
+            palette.setColor(QPalette::Text, Qt::black);
+            entry.control->setPalette(palette);
+        }
+    }
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control != Panel4)
+            control->removeEventFilter(this);
+    }
+}
+
+bool TParabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish && !m_fontsSet)
+        setDescriptionFonts();
+    return QDialog::event(event);
 }
 
 void TParabel::showEvent(QShowEvent *event)
@@ -134,6 +192,8 @@ void TParabel::BitBtn1Click()
 
 bool TParabel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Polish && !m_fontsSet)
+        setDescriptionFonts();
     if (watched == Panel4 && event->type() == QEvent::Resize) {
         const QSize shift = Panel4->size() - m_panel4Size;
         m_panel4Size = Panel4->size();

@@ -32,13 +32,16 @@ public:
     void BitBtn1Click();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void setDescriptionFonts();
     void setLabelText(QLabel *label, const QString &text);
     void describePicture();
 
+    bool m_fontsSet = false;
     bool m_shownBefore = false;
     QSize m_panel4Size { 705, 69 }; // as in the description, where the buttons are placed
 };

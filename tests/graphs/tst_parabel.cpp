@@ -71,6 +71,7 @@ private slots:
     void layout();
     void fonts_data();
     void fonts();
+    void faceColours();
     void tabOrderAndButtons();
     void exponentialRowStaysAnchored();
     void accessibleNames();
@@ -272,31 +273,32 @@ void TestParabel::fonts_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("blackText");
 
     QTest::newRow("window") << "TParabel"
-                            << "System" << 13 << false;
+                            << "System" << 13 << false << false;
     QTest::newRow("Edit1") << "Edit1"
-                           << "System" << 13 << false;
+                           << "System" << 13 << false << false;
     QTest::newRow("Button7") << "Button7"
-                             << "System" << 13 << false;
+                             << "System" << 13 << false << false;
     QTest::newRow("Label8") << "Label8"
-                            << "System" << 13 << false;
+                            << "System" << 13 << false << false;
     QTest::newRow("Label1") << "Label1"
-                            << "Arial" << 19 << false;
+                            << "Arial" << 19 << false << true;
     QTest::newRow("Label6") << "Label6"
-                            << "Arial" << 19 << false;
+                            << "Arial" << 19 << false << true;
     QTest::newRow("Label3") << "Label3"
-                            << "Courier New" << 19 << true;
+                            << "Courier New" << 19 << true << true;
     QTest::newRow("Label4") << "Label4"
-                            << "Courier New" << 19 << true;
+                            << "Courier New" << 19 << true << true;
     QTest::newRow("Label5") << "Label5"
-                            << "Courier New" << 19 << true;
+                            << "Courier New" << 19 << true << true;
     QTest::newRow("Edit2") << "Edit2"
-                           << "System" << 13 << true;
+                           << "System" << 13 << true << true;
     QTest::newRow("Label2") << "Label2"
-                            << "System" << 19 << true;
+                            << "System" << 19 << true << true;
     QTest::newRow("Label9") << "Label9"
-                            << "Sans" << 19 << false;
+                            << "Sans" << 19 << false << false;
 }
 
 void TestParabel::fonts()
@@ -305,7 +307,10 @@ void TestParabel::fonts()
     QFETCH(QString, family);
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
+    QFETCH(bool, blackText);
 
+    // Polishing the control alone must be enough, as it is when a control is shown or
+    // measured before its window.
     QWidget *control
         = name == QLatin1String("TParabel") ? window : window->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -313,6 +318,34 @@ void TestParabel::fonts()
     QCOMPARE(control->font().family(), family);
     QCOMPARE(control->font().pixelSize(), pixelSize);
     QCOMPARE(control->font().bold(), bold);
+    if (blackText) {
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            QCOMPARE(control->palette().color(group, QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(control->palette().color(group, QPalette::Text), QColor(Qt::black));
+        }
+    }
+}
+
+// The window is white, the answer rows have the ordinary face colour.
+void TestParabel::faceColours()
+{
+    powerMode();
+    window->resize(705, 442);
+    window->layout()->activate();
+    QImage image(window->size(), QImage::Format_RGB32);
+    window->render(&image);
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    QVERIFY(face != QColor(Qt::white));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+    // Right of the buttons, where the hidden Panel3 would be.
+    const QPoint inRow = window->Panel1->geometry().topRight() + QPoint(-20, 20);
+    QCOMPARE(image.pixelColor(inRow), face);
+
+    exponentialMode();
+    window->layout()->activate();
+    window->render(&image);
+    const QPoint belowButtons = window->Panel4->geometry().topRight() + QPoint(-20, 50);
+    QCOMPARE(image.pixelColor(belowButtons), face);
 }
 
 void TestParabel::tabOrderAndButtons()
