@@ -18,6 +18,14 @@ void createWindows()
     // Only the main window keeps the program alive.
     TrigForm->setAttribute(Qt::WA_QuitOnClose, false);
     Parabel->setAttribute(Qt::WA_QuitOnClose, false);
+    // Qt polishes every new widget from the event loop. The hidden exercise windows are
+    // polished when they are first shown, as showing polishes; done now, their style work
+    // and the fonts of the graph window would slow start-up for windows that may never open.
+    for (QWidget *window : QList<QWidget *> { TrigForm, Parabel }) {
+        QCoreApplication::removePostedEvents(window, QEvent::PolishRequest);
+        for (QWidget *child : window->findChildren<QWidget *>())
+            QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
+    }
 }
 
 void showMainWindow()
