@@ -5,6 +5,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Lets a Wayland desktop match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.mathetrainer.Mathetrainer"));
     createWindows();
     showMainWindow();
     return QApplication::exec();

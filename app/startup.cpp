@@ -8,11 +8,40 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+
+namespace {
+// Sets the application icon once the main window has painted for the first time. Under X11
+// the icon goes to the window manager in all six sizes, and reading them took about as long
+// as the rest of the program's own start-up; the pupil would wait for it on a blank screen.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    explicit IconAfterFirstPaint(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the painted window goes to the screen first.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(mainIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+} // namespace
 
 void createWindows()
 {
-    QApplication::setWindowIcon(mainIcon());
     Form1 = new TForm1;
+    new IconAfterFirstPaint(Form1);
     TrigForm = new TTrigForm;
     Parabel = new TParabel;
     // Only the main window keeps the program alive.

@@ -97,7 +97,9 @@ void TestMainWindow::layout()
     const QRect screen = Form1->screen()->availableGeometry();
     QVERIFY(qAbs(Form1->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(Form1->geometry().center().y() - screen.center().y()) <= 1);
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // Set just after the first paint, for every window.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(TrigForm->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 void TestMainWindow::menuEntries_data()
