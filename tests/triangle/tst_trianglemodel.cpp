@@ -396,7 +396,7 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
              QList<QLine>({ QLine(284, 255, 64, 158), QLine(274, 158, 274, 168),
                             QLine(284, 168, 274, 168) }));
 
-    // In its own mode it marks what the spec marks, nothing at C.
+    // In its own mode it marks the given parts, nothing at C.
     const HelpMarks own = helpMarks(t, "cu", true, TaskKind::RightAngled, true, storedArea);
     QCOMPARE(own.lines, QList<QLine>({ QLine(284, 255, 64, 158) }));
     QCOMPARE(own.arcs.size(), 1);
