@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QStyle>
 
@@ -132,6 +133,17 @@ void TParabel::FormCreate()
 void TParabel::Button4Click()
 {
     hide();
+}
+
+void TParabel::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no cancel button: only "&ESC", "&Schließen" and the close box hide it.
+    // A pupil who presses the Esc key while typing keeps the task in view.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TParabel::button3Click()

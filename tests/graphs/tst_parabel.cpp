@@ -95,6 +95,7 @@ private slots:
     void edit4Change_data();
     void edit4Change();
     void enterPressesNoButton();
+    void escapeKeyKeepsTheWindow();
     void closing_data();
     void closing();
 };
@@ -990,6 +991,31 @@ void TestParabel::enterPressesNoButton()
     QCOMPARE(window->Edit2->text(), "-3");
     QCOMPARE(window->Edit6->text(), "1/2");
     QVERIFY(window->isVisible());
+}
+
+void TestParabel::escapeKeyKeepsTheWindow()
+{
+    // Modeless, as the power functions show it.
+    powerMode();
+    window->Edit2->setFocus();
+    QTest::keyClicks(window->Edit2, "-3");
+    QTest::keyClick(window->Edit2, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->Edit2->text(), "-3");
+
+    // Modal, as the exponential functions show it: the modal showing goes on.
+    exponentialMode();
+    window->hide();
+    bool stillShown = false;
+    QTimer::singleShot(0, window, [&] {
+        QTest::keyClick(window->Edit5, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
+        stillShown = window->isVisible() && QApplication::activeModalWidget() == window;
+        window->BitBtn2->click();
+    });
+    QTimer::singleShot(5000, window, [&] { window->done(-1); }); // a safety net, not the test
+    QCOMPARE(window->exec(), int(QDialog::Rejected));
+    QVERIFY(stillShown);
 }
 
 void TestParabel::closing_data()
