@@ -29,7 +29,9 @@ TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
     };
 
     // The drawing area has its stored geometry before the window is first shown, as trafo
-    // reads it.
+    // reads it. It may grow but not shrink (its minimum size is the stored one): tasks are
+    // laid out in fixed units around its centre, so a smaller area would cut the triangle
+    // off, and in the right-angled mode accept no task at all.
     layout()->activate();
     Panel1->layout()->activate();
     Edit1->setFocus();

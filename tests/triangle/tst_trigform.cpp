@@ -594,6 +594,12 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     form->resize(834, 558);
     QTRY_COMPARE(form->Image1->size(), QSize(648, 516));
     QCOMPARE(shown(), form->Image1->retainedImage());
+
+    // Smaller it does not get: in a smaller area the triangle would be cut off, and in the
+    // right-angled mode no task would ever be accepted.
+    form->resize(300, 200);
+    QCOMPARE(form->size(), QSize(834, 558));
+    QTRY_COMPARE(form->Image1->size(), QSize(648, 516));
 }
 
 void TestTrigForm::modalShowingEnds_data()
