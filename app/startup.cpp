@@ -12,14 +12,17 @@
 
 namespace {
 // Sets the application icon once the main window has painted for the first time. Under X11
-// the icon goes to the window manager in all six sizes, and reading them took about as long
-// as the rest of the program's own start-up; the pupil would wait for it on a blank screen.
+// the icon goes to the window manager in all six sizes, and reading them costs about twice
+// what the program's own windows add to start-up; the pupil would wait for it on a blank
+// screen.
 class IconAfterFirstPaint : public QObject
 {
 public:
     explicit IconAfterFirstPaint(QWidget *window) : QObject(window)
     {
         window->installEventFilter(this);
+        // A window started minimised paints late; its task bar entry gets the icon anyway.
+        QTimer::singleShot(1000, this, &IconAfterFirstPaint::setIcon);
     }
 
 protected:
@@ -28,12 +31,16 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // Queued: the painted window goes to the screen first.
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(mainIcon());
-                deleteLater();
-            });
+            QTimer::singleShot(0, this, &IconAfterFirstPaint::setIcon);
         }
         return false;
+    }
+
+private:
+    void setIcon()
+    {
+        QApplication::setWindowIcon(mainIcon());
+        deleteLater();
     }
 };
 } // namespace
