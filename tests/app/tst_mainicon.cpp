@@ -1,4 +1,5 @@
 #include "app/mainicon.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -32,6 +33,7 @@ private slots:
     void sizes();
     void sameAsAllSixRead_data();
     void sameAsAllSixRead();
+    void setWithoutAFirstPaint();
 };
 
 void TestMainIcon::sizes()
@@ -79,6 +81,16 @@ void TestMainIcon::sameAsAllSixRead()
     QCOMPARE(used.pixmap(size, iconMode).toImage(), eager.pixmap(size, iconMode).toImage());
     if (!size.isEmpty())
         QCOMPARE(painted(mainIcon(), size, iconMode), painted(eager, size, iconMode));
+}
+
+// The program sets it after the main window's first paint; a window that is not painted yet,
+// as one started minimised, gets it all the same.
+void TestMainIcon::setWithoutAFirstPaint()
+{
+    QVERIFY(QApplication::windowIcon().isNull());
+    createWindows();
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 3000);
+    QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
 }
 
 QTEST_MAIN(TestMainIcon)
