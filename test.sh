@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs the whole test suite headless.
+# Installs what the program, its tests and benchmarks need, builds everything, and runs the
+# whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh --all
 export QT_QPA_PLATFORM=offscreen
 ctest --preset default -j2 "$@"

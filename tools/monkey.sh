@@ -8,7 +8,7 @@ build=${MONKEY_BUILD:-build}
 actions=${1:-50000}
 seed=${2:-$(date +%s%N)}
 if [ ! -x "$build/tests/monkey/monkey" ]; then
-    tools/setup.sh >/dev/null
+    tools/setup.sh --all >/dev/null
 fi
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

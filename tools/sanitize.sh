@@ -3,9 +3,9 @@
 # ./build-sanitize and runs every test there; the first report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh >/dev/null
-if [ ! -f build-sanitize/CMakeCache.txt ]; then
-    cmake --preset sanitize
+tools/setup.sh --all >/dev/null
+if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-sanitize/CMakeCache.txt; then
+    cmake --preset sanitize --fresh
 fi
 cmake --build --preset sanitize
 export QT_QPA_PLATFORM=offscreen

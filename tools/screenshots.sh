@@ -2,6 +2,6 @@
 # Remakes the screenshots in docs/screenshots/ from the current build, under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh >/dev/null
+tools/setup.sh --all >/dev/null
 xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/screenshots docs/screenshots
 ls -l docs/screenshots

@@ -1,34 +1,60 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12 (only what is missing), then configures and
-# builds in ./build. Sourced by run.sh and test.sh; safe to run again and again.
+# Installs the Debian 12 packages that are missing, configures ./build and builds.
+#   tools/setup.sh         what the program needs; builds the program only (run.sh)
+#   tools/setup.sh --all   also the tools of the tests, benchmarks and checks; builds everything
+# Safe to run again and again: quick when nothing is missing and nothing changed.
 set -euo pipefail
 
-packages=(
-    build-essential cmake
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-liberation2 fontconfig
-    xvfb xauth imagemagick clang-format
+program_packages=(
+    build-essential cmake ninja-build
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    # Arial and Courier New in the pictures have metric twins in Liberation; the controls need a
+    # proportional sans-serif, or fontconfig falls back to a typewriter face.
+    fonts-liberation2 fonts-dejavu-core fontconfig
+)
+test_packages=(
+    xvfb xauth imagemagick clang-format valgrind
     python3 desktop-file-utils appstream dpkg-dev file
 )
 
+packages=("${program_packages[@]}")
+target=(--target mathetrainer)
+if [ "${1:-}" = "--all" ]; then
+    packages+=("${test_packages[@]}")
+    target=()
+fi
+
+# One dpkg query for all: a package it does not list as installed is missing.
+mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
+    awk '$1 == "installed" { print $2 }')
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
+    [[ " ${installed[*]} " == *" $p "* ]] || missing+=("$p")
 done
 
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
     sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null && sudo -v 2>/dev/null; then
+            sudo=(sudo)
+        else
+            echo "These Debian packages are missing and only root may install them:" \
+                "run this command as root, or have an administrator run" \
+                "'apt-get install ${missing[*]}', then run it again." >&2
+            exit 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$root"
-if [ ! -f build/CMakeCache.txt ]; then
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# A build tree made by another generator is made anew; after an install, configure again so
+# that newly present tools are found.
+if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; then
+    cmake --preset default --fresh
+elif ((${#missing[@]})); then
     cmake --preset default
 fi
-cmake --build --preset default
+cmake --build --preset default "${target[@]}"

@@ -32,8 +32,10 @@ message(STATUS "Depends: ${depends}")
 if(NOT package STREQUAL "mathetrainer" OR NOT section STREQUAL "education")
     message(FATAL_ERROR "Package ${package}, Section ${section}")
 endif()
-# Filled in by dpkg-shlibdeps from the executable, plus the platform plugin it loads at run time.
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+# Filled in by dpkg-shlibdeps from the executable, plus the platform plugin it loads at run time
+# and the fonts it must have to look right also where recommends are not installed.
+foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins
+        fonts-liberation2 fonts-dejavu-core)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
         message(FATAL_ERROR "Depends lacks ${dependency}: ${depends}")
     endif()
