@@ -41,6 +41,14 @@ foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 qt
     endif()
 endforeach()
 
+field(Recommends recommends)
+if(NOT recommends MATCHES "(^|, )qt6-wayland( |,|$)")
+    message(FATAL_ERROR "Recommends lacks qt6-wayland: ${recommends}")
+endif()
+if(maintainer MATCHES "example\\.")
+    message(FATAL_ERROR "Maintainer names an address that does not exist: ${maintainer}")
+endif()
+
 execute_process(COMMAND dpkg-deb --contents ${debs}
     RESULT_VARIABLE result OUTPUT_VARIABLE listing)
 if(NOT result EQUAL 0)
@@ -49,7 +57,8 @@ endif()
 set(expected
     ./usr/bin/mathetrainer
     ./usr/share/applications/${APP_ID}.desktop
-    ./usr/share/metainfo/${APP_ID}.metainfo.xml)
+    ./usr/share/metainfo/${APP_ID}.metainfo.xml
+    ./usr/share/doc/mathetrainer/copyright)
 foreach(size ${ICON_SIZES})
     list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -12,7 +12,8 @@ endif()
 set(expected
     usr/bin/mathetrainer
     usr/share/applications/${APP_ID}.desktop
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/doc/mathetrainer/copyright)
 foreach(size ${ICON_SIZES})
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
