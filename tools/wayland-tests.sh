@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs the tests of the main window and the exercise windows once more as a native Wayland
+# client, in a Weston with a keyboard and a pointer (its x11 backend inside Xvfb), the way a
+# Debian desktop's Wayland session runs the program. Starts and stops both servers itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tests=(app/tst_mainwindow app/tst_keyboard app/tst_accessibility app/tst_quit
+    triangle/tst_trigform graphs/tst_parabel)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/mathetrainer-wayland.XXXXXX")
+chmod 700 "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+
+export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=wayland-mathetrainer
+DISPLAY=:$(cat "$work/display") weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
+    --no-config --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$work/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$work/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log" >&2; echo "Weston did not start" >&2; exit 1; }
+
+unset DISPLAY
+export QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8
+failed=()
+for t in "${tests[@]}"; do
+    if build/tests/$t -silent; then echo "wayland: $t passed"; else failed+=("$t"); fi
+done
+if ((${#failed[@]})); then
+    echo "wayland: failed: ${failed[*]}" >&2
+    exit 1
+fi
