@@ -14,7 +14,7 @@ program_packages=(
 )
 test_packages=(
     xvfb xauth imagemagick clang-format valgrind
-    python3 desktop-file-utils appstream dpkg-dev file
+    python3 desktop-file-utils appstream dpkg-dev file reuse git
 )
 
 packages=("${program_packages[@]}")
