@@ -30,9 +30,9 @@ void TestFonts::pitch()
     const QFontInfo info(font);
     if (info.fixedPitch() != fixedPitch)
         QFAIL(qPrintable(QStringLiteral("%1 resolves to %2, which is %3")
-                                 .arg(font.family(), info.family(),
-                                      info.fixedPitch() ? QStringLiteral("fixed-pitch")
-                                                        : QStringLiteral("proportional"))));
+                             .arg(font.family(), info.family(),
+                                  info.fixedPitch() ? QStringLiteral("fixed-pitch")
+                                                    : QStringLiteral("proportional"))));
 }
 
 QTEST_MAIN(TestFonts)
