@@ -57,7 +57,42 @@ QList<int> inkedRows(const QImage &image, int x)
 
 QString taskName(const GraphTask &task)
 {
-    return QStringLiteral("R %1 n %2 VX %3 VY %4").arg(task.R).arg(task.EX).arg(task.VX).arg(task.VY);
+    return QStringLiteral("R %1 n %2 VX %3 VY %4")
+        .arg(task.R)
+        .arg(task.EX)
+        .arg(task.VX)
+        .arg(task.VY);
+}
+
+// Where the curve of the task is not its own mirror image about the vertex column, pixel for
+// pixel, at scale 1; or where at scale 2 a client pixel is not a sharp 2 x 2 block at the place
+// Qt's own lines give it (device pixels 2x - 1 and 2x).
+QStringList symmetryFaults(const GraphTask &task)
+{
+    const QImage single = render(curveOnly(task), 1);
+    const QImage twice = render(curveOnly(task), 2);
+    QStringList faults;
+    if (inkedRows(single, gridCentre).isEmpty())
+        faults << QStringLiteral("no curve in the vertex column");
+    for (int y = 0; y < pictureHeight && faults.isEmpty(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(single.constScanLine(y));
+        for (int x = 0; x < pictureWidth; ++x) {
+            if (row[x] != white && row[x] != black)
+                faults << QStringLiteral("grey at %1, %2").arg(x).arg(y);
+            if (row[x] != row[2 * gridCentre - x])
+                faults << QStringLiteral("%1, %2 differs from its mirror").arg(x).arg(y);
+        }
+    }
+    // The last device row and column would show client pixels beyond the picture.
+    for (int y = 0; y + 1 < twice.height() && faults.isEmpty(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(twice.constScanLine(y));
+        const auto *client = reinterpret_cast<const QRgb *>(single.constScanLine((y + 1) / 2));
+        for (int x = 0; x + 1 < twice.width(); ++x) {
+            if (row[x] != client[(x + 1) / 2])
+                faults << QStringLiteral("scale 2: device pixel %1, %2").arg(x).arg(y);
+        }
+    }
+    return faults;
 }
 
 } // namespace
@@ -85,25 +120,24 @@ void TestGraphDrawing::linePixels_data()
 
     const QRect picture(0, 0, pictureWidth, pictureHeight);
     // A steep step splits at half its height, whichever way it is drawn.
-    const QList<QPoint> step { { 100, 6 }, { 100, 7 }, { 100, 8 }, { 101, 9 }, { 101, 10 }, { 101, 11 } };
+    const QList<QPoint> step { { 100, 6 }, { 100, 7 },  { 100, 8 },
+                               { 101, 9 }, { 101, 10 }, { 101, 11 } };
     QTest::newRow("steep step") << QPoint(100, 6) << QPoint(101, 11) << picture << step;
-    QTest::newRow("steep step, drawn upwards") << QPoint(101, 11) << QPoint(100, 6) << picture << step;
+    QTest::newRow("steep step, drawn upwards")
+        << QPoint(101, 11) << QPoint(100, 6) << picture << step;
     // Exact ties go towards the upper end, the same for a line and its mirror image.
-    QTest::newRow("tie")
-        << QPoint(100, 6) << QPoint(101, 8) << picture
-        << QList<QPoint> { { 100, 6 }, { 100, 7 }, { 101, 8 } };
-    QTest::newRow("tie, mirrored")
-        << QPoint(240, 6) << QPoint(239, 8) << picture
-        << QList<QPoint> { { 240, 6 }, { 240, 7 }, { 239, 8 } };
+    QTest::newRow("tie") << QPoint(100, 6) << QPoint(101, 8) << picture
+                         << QList<QPoint> { { 100, 6 }, { 100, 7 }, { 101, 8 } };
+    QTest::newRow("tie, mirrored") << QPoint(240, 6) << QPoint(239, 8) << picture
+                                   << QList<QPoint> { { 240, 6 }, { 240, 7 }, { 239, 8 } };
     QTest::newRow("flat line, tie")
         << QPoint(0, 0) << QPoint(4, 1) << picture
         << QList<QPoint> { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 1 }, { 4, 1 } };
     QTest::newRow("flat line, tie, mirrored")
         << QPoint(4, 0) << QPoint(0, 1) << picture
         << QList<QPoint> { { 4, 0 }, { 3, 0 }, { 2, 0 }, { 1, 1 }, { 0, 1 } };
-    QTest::newRow("diagonal")
-        << QPoint(5, 2) << QPoint(3, 4) << picture
-        << QList<QPoint> { { 5, 2 }, { 4, 3 }, { 3, 4 } };
+    QTest::newRow("diagonal") << QPoint(5, 2) << QPoint(3, 4) << picture
+                              << QList<QPoint> { { 5, 2 }, { 4, 3 }, { 3, 4 } };
     QTest::newRow("single pixel") << QPoint(7, 9) << QPoint(7, 9) << picture
                                   << QList<QPoint> { { 7, 9 } };
     QTest::newRow("outside") << QPoint(-5, 2) << QPoint(-1, 40) << picture << QList<QPoint> {};
@@ -130,9 +164,7 @@ void TestGraphDrawing::linePixels()
     QCOMPARE(graphs::linePixels(from, to, bounds), expected);
 }
 
-// Every power task with an even exponent, at scale 1 and 2: the curve is its own mirror image
-// about the vertex column, pixel for pixel. At scale 2 each client pixel is a sharp 2 x 2 block
-// where Qt's own lines put that pixel (device pixels 2x - 1 and 2x).
+// Every power task with an even exponent, at scale 1 and 2.
 void TestGraphDrawing::evenPowersAreSymmetric()
 {
     QStringList faults;
@@ -143,37 +175,14 @@ void TestGraphDrawing::evenPowersAreSymmetric()
                 for (int VY = 0; VY < 9; ++VY) {
                     const GraphTask task { VX, VY, 1, R, EX, 0, 0.0 };
                     ++tasks;
-                    const QImage single = render(curveOnly(task), 1);
-                    const QImage twice = render(curveOnly(task), 2);
-                    const auto fault = [&](const QString &what) {
-                        if (faults.size() < 10)
-                            faults << taskName(task) + QStringLiteral(": ") + what;
-                    };
-                    if (inkedRows(single, gridCentre).isEmpty())
-                        fault(QStringLiteral("no curve in the vertex column"));
-                    for (int y = 0; y < pictureHeight; ++y) {
-                        for (int x = 0; x < pictureWidth; ++x) {
-                            const QRgb pixel = at(single, x, y);
-                            if (pixel != white && pixel != black)
-                                fault(QStringLiteral("grey at %1, %2").arg(x).arg(y));
-                            if (pixel != at(single, 2 * gridCentre - x, y))
-                                fault(QStringLiteral("%1, %2 differs from its mirror").arg(x).arg(y));
-                        }
-                    }
-                    // The last device row and column would show client pixels beyond the
-                    // picture.
-                    for (int y = 0; y + 1 < twice.height(); ++y) {
-                        for (int x = 0; x + 1 < twice.width(); ++x) {
-                            if (at(twice, x, y) != at(single, (x + 1) / 2, (y + 1) / 2))
-                                fault(QStringLiteral("scale 2: device pixel %1, %2").arg(x).arg(y));
-                        }
-                    }
+                    for (const QString &fault : symmetryFaults(task))
+                        faults << taskName(task) + QStringLiteral(": ") + fault;
                 }
             }
         }
     }
     QCOMPARE(tasks, 324);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QStringLiteral("; "))));
 }
 
 void TestGraphDrawing::steepStepsOfTheParabola_data()
@@ -222,11 +231,9 @@ void TestGraphDrawing::sharpAtScaleTwo()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = at(image, x, y);
-            QVERIFY2(pixel == white || pixel == black || pixel == red,
-                     qPrintable(QStringLiteral("%1 at %2, %3")
-                                        .arg(QColor(pixel).name())
-                                        .arg(x)
-                                        .arg(y)));
+            QVERIFY2(
+                pixel == white || pixel == black || pixel == red,
+                qPrintable(QStringLiteral("%1 at %2, %3").arg(QColor(pixel).name()).arg(x).arg(y)));
         }
     }
 }
