@@ -28,11 +28,20 @@ void textOut(QPainter &painter, int32_t x, int32_t y, const QString &text)
     painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
 }
 
-// The square that Qt's own 1-pixel lines cover at the pixel, at any scale factor: centred on
-// the point, so curve pixels meet the grid and the axes as at scale 1.
-void fillPixel(QPainter &painter, QPoint pixel, const QColor &colour)
+// Each pixel as the square that Qt's own 1-pixel lines cover there at any scale factor: centred
+// on the point, so curve pixels meet the grid and the axes as at scale 1. Pixels running down a
+// column are filled at once.
+void fillPixels(QPainter &painter, const QList<QPoint> &pixels, const QColor &colour)
 {
-    painter.fillRect(QRectF(pixel.x() - 0.5, pixel.y() - 0.5, 1, 1), colour);
+    for (qsizetype i = 0; i < pixels.size();) {
+        const QPoint top = pixels[i];
+        qsizetype end = i + 1;
+        while (end < pixels.size() && pixels[end].x() == top.x()
+               && pixels[end].y() == pixels[end - 1].y() + 1)
+            ++end;
+        painter.fillRect(QRectF(top.x() - 0.5, top.y() - 0.5, 1, end - i), colour);
+        i = end;
+    }
 }
 
 // Client pixels that can land on the device. Curve rows can lie far off the picture, and a
@@ -131,8 +140,7 @@ void drawCurve(QPainter &painter, const QList<QPolygon> &strokes)
     const QRect area = visibleArea(painter);
     for (const QPolygon &stroke : strokes) {
         for (qsizetype i = 1; i < stroke.size(); ++i) {
-            for (const QPoint &pixel : linePixels(stroke[i - 1], stroke[i], area))
-                fillPixel(painter, pixel, black);
+            fillPixels(painter, linePixels(stroke[i - 1], stroke[i], area), black);
         }
     }
 }

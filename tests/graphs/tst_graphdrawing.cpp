@@ -228,14 +228,15 @@ void TestGraphDrawing::sharpAtScaleTwo()
     picture.crossing = axisCrossing(task);
     picture.marks = readingPoints(task);
     const QImage image = render(picture, 2);
+    QStringList faults;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = at(image, x, y);
-            QVERIFY2(
-                pixel == white || pixel == black || pixel == red,
-                qPrintable(QStringLiteral("%1 at %2, %3").arg(QColor(pixel).name()).arg(x).arg(y)));
+            if (pixel != white && pixel != black && pixel != red && faults.size() < 10)
+                faults << QStringLiteral("%1 at %2, %3").arg(QColor(pixel).name()).arg(x).arg(y);
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestGraphDrawing)
