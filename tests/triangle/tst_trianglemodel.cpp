@@ -29,7 +29,7 @@ struct Built
     QList<int> ranges;
 };
 
-Built build(bool rw, const QList<int> &draws, Acceptance acceptance = Acceptance::Mended,
+Built build(bool rw, const QList<int> &draws, Acceptance acceptance = Acceptance::Strict,
             const QRect &area = storedArea)
 {
     ScriptedRandom random(draws);
@@ -160,7 +160,7 @@ void TestTriangleModel::flatDrawRejected()
 {
     // A = (-15, 4), C = (-4, 4), B = (10, 4) lie on one line and pass the size conditions.
     const QList<int> flat = { 0, 14, 4, 0, 5, 14 };
-    const Built described = build(false, flat, Acceptance::AsDescribed);
+    const Built described = build(false, flat, Acceptance::SizeOnly);
     QCOMPARE(described.task.GAMMA, 180.0);
     QCOMPARE(described.task.ALPHA, 0.0);
     QCOMPARE(described.task.BETA, 0.0);
@@ -176,7 +176,7 @@ void TestTriangleModel::cutOffVertexRejected()
 {
     // A = (-10, -10), C = (0, 9) puts B at (650, 250), beyond the right edge.
     const QList<int> cutOff = { 5, 0, 8, 5 };
-    const Built described = build(true, cutOff, Acceptance::AsDescribed);
+    const Built described = build(true, cutOff, Acceptance::SizeOnly);
     QCOMPARE(described.task.B, (Point { 650, 250 }));
 
     const Built mended = build(true, cutOff + rightAngledDraws);
@@ -327,13 +327,13 @@ void TestTriangleModel::randomTasks()
 void TestTriangleModel::helpMarksOfExamples()
 {
     const TriangleTask rightAngled = build(true, rightAngledDraws).task;
-    HelpMarks m = helpMarks(rightAngled, "ab", true, TaskKind::RightAngled, true, storedArea);
+    HelpMarks m = helpMarks(rightAngled, "ab", true, true, storedArea);
     // Sides a and b, no arc.
     QCOMPARE(m.lines, QList<QLine>({ QLine(284, 138, 366, 240), QLine(84, 298, 284, 138) }));
     QVERIFY(m.arcs.isEmpty());
 
     const TriangleTask sineLaw = build(false, sineLawDraws).task;
-    m = helpMarks(sineLaw, "bv", false, TaskKind::SineLaw, false, storedArea);
+    m = helpMarks(sineLaw, "bv", false, false, storedArea);
     QCOMPARE(m.lines, QList<QLine>({ QLine(84, 298, 284, 138) }));
     // Directions in 1/6000 of a turn, handed to the arc unchanged: STA = 79.39.
     QCOMPARE(m.arcs,
@@ -341,13 +341,13 @@ void TestTriangleModel::helpMarksOfExamples()
                               { QRect(514, 208, 100, 100), 2979, -467 } }));
 
     // γ given: its arc around C, from side a clockwise.
-    m = helpMarks(sineLaw, "bu", false, TaskKind::SineLaw, true, storedArea);
+    m = helpMarks(sineLaw, "bu", false, true, storedArea);
     QCOMPARE(m.arcs,
              QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
                               { QRect(244, 98, 80, 80), -397, -1878 } }));
 
     // Before the first task: B = (0, 0), an α arc of sweep 0 in the sine-law mode.
-    m = helpMarks(TriangleTask(), STR2(), false, TaskKind::None, false, storedArea);
+    m = helpMarks(TriangleTask(), STR2(), false, false, storedArea);
     QVERIFY(m.lines.isEmpty());
     QCOMPARE(m.arcs, QList<HelpArc>({ { QRect(274, 208, 100, 100), 642, 0 } }));
 }
@@ -359,7 +359,7 @@ void TestTriangleModel::helpArcsOpenTowardsC()
     const TriangleFigure f = figureOf(t, storedArea);
     QVERIFY(cBelowAB(f));
     QVERIFY(!cBelowAB(figureOf(build(false, sineLawDraws).task, storedArea)));
-    const HelpMarks m = helpMarks(t, "cv", false, TaskKind::SineLaw, true, storedArea);
+    const HelpMarks m = helpMarks(t, "cv", false, true, storedArea);
     QCOMPARE(m.arcs.size(), 3);
     // Each arc's middle lies inside the angle it marks, on C's side of AB for A and B.
     auto cross = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
@@ -388,7 +388,7 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
     QCOMPARE(t.B, (Point { 284, 255 }));
     QCOMPARE(direction6000({ 284, 158 }, t.B), -1500.0);
 
-    const HelpMarks m = helpMarks(t, "cu", false, TaskKind::RightAngled, true, storedArea);
+    const HelpMarks m = helpMarks(t, "cu", false, true, storedArea);
     // Side c, the α arc of the sine-law mode, no arc at C but the square mark of the right angle.
     QCOMPARE(m.arcs.size(), 1);
     QCOMPARE(m.arcs.at(0).rect.center(), QPoint(63, 157)); // around A = (64, 158)
@@ -397,7 +397,7 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
                             QLine(284, 168, 274, 168) }));
 
     // In its own mode it marks the given parts, nothing at C.
-    const HelpMarks own = helpMarks(t, "cu", true, TaskKind::RightAngled, true, storedArea);
+    const HelpMarks own = helpMarks(t, "cu", true, true, storedArea);
     QCOMPARE(own.lines, QList<QLine>({ QLine(284, 255, 64, 158) }));
     QCOMPARE(own.arcs.size(), 1);
 }
@@ -410,7 +410,7 @@ void TestTriangleModel::pictureOfATask()
     image.fill(Qt::blue);
     QPainter painter(&image);
     drawTriangle(painter, image.size(), f);
-    HelpMarks marks = helpMarks(t, "bv", false, TaskKind::SineLaw, false, storedArea);
+    HelpMarks marks = helpMarks(t, "bv", false, false, storedArea);
     drawHelpMarks(painter, marks);
     painter.end();
 
