@@ -59,9 +59,9 @@ void PictureView::paintEvent(QPaintEvent *event)
     const QImage &picture = image();
     const qreal ratio = picture.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture,
-                      QRectF(QPointF(event->rect().topLeft()) * ratio,
-                             QSizeF(event->rect().size()) * ratio));
+    painter.drawImage(
+        event->rect(), picture,
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
 }
 
 void PictureView::resizeEvent(QResizeEvent *)

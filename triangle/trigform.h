@@ -25,7 +25,7 @@ class TTrigForm : public QDialog
 
 public:
     // Takes the draws of its tasks from random, which must outlive the window, and writes
-    // numbers in locale. Seeds random, as the window's set-up always has.
+    // numbers in locale. Seeds random when it is made.
     explicit TTrigForm(RandomSource &random, const QLocale &locale = QLocale(),
                        QWidget *parent = nullptr);
     ~TTrigForm() override;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QRect storedArea(0, 0, 648, 516);
+const QRect designedArea(0, 0, 648, 516);
 
 void acceptance(bool rw, long attempts, QSize letter)
 {
@@ -29,18 +29,18 @@ void acceptance(bool rw, long attempts, QSize letter)
     long mended = 0;
     long below = 0;
     for (long i = 0; i < attempts; ++i) {
-        const Attempt t = drawAttempt(rw, storedArea, random);
+        const Attempt t = drawAttempt(rw, designedArea, random);
         if (!sizeAccepted(t))
             continue;
         ++sized;
-        if (rw && cutsOffB(t, storedArea, letter))
+        if (rw && cutsOffB(t, designedArea, letter))
             ++cutOff;
         if (!rw && isFlat(t))
             ++flat;
-        if (accepted(t, rw, storedArea, letter, Acceptance::Strict)) {
+        if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
             ++mended;
-            const Point b = rw ? t.B : trafo(storedArea, t.B);
-            if (!rw && cBelowAB({ trafo(storedArea, t.A), trafo(storedArea, t.C), b }))
+            const Point b = rw ? t.B : trafo(designedArea, t.B);
+            if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b }))
                 ++below;
         }
     }
@@ -93,13 +93,13 @@ void exactShares(bool rw, QSize letter)
     long mended = 0;
     long below = 0;
     do {
-        const Attempt t = drawAttempt(rw, storedArea, every);
+        const Attempt t = drawAttempt(rw, designedArea, every);
         ++all;
         sized += sizeAccepted(t);
-        if (accepted(t, rw, storedArea, letter, Acceptance::Strict)) {
+        if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
             ++mended;
-            const Point b = rw ? t.B : trafo(storedArea, t.B);
-            below += cBelowAB({ trafo(storedArea, t.A), trafo(storedArea, t.C), b });
+            const Point b = rw ? t.B : trafo(designedArea, t.B);
+            below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b });
         }
     } while (every.next());
     std::printf("  exactly, over all %ld draws: %.3f %% as described, %.3f %% mended", all,

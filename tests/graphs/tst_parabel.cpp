@@ -289,12 +289,10 @@ void TestParabel::fonts()
     QFETCH(bool, bold);
     QFETCH(bool, blackText);
 
-    // Polishing the control alone must be enough, as it is when a control is shown or
-    // measured before its window.
+    // The fonts belong to the window as it is made, before anything is shown or measured.
     QWidget *control
         = name == QLatin1String("TParabel") ? window : window->findChild<QWidget *>(name);
     QVERIFY(control);
-    control->ensurePolished();
     QCOMPARE(control->font().family(), family);
     QCOMPARE(control->font().pixelSize(), pixelSize);
     QCOMPARE(control->font().bold(), bold);

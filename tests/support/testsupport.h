@@ -5,8 +5,8 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
-#include <QtWidgets>
 #include <QString>
+#include <QtWidgets>
 
 #include <functional>
 
