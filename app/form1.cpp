@@ -1,81 +1,81 @@
-#include "form1.h"
+#include "app/form1.h"
 
-#include "graphs/parabel.h"
-#include "triangle/trigform.h"
+#include "ui_tform1.h"
 
 #include "common/randomsource.h"
+#include "graphs/parabel.h"
+#include "triangle/trigform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 
-TForm1 *Form1 = nullptr;
-
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(RandomSource &random, const QLocale &locale, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), m_random(random), m_locale(locale)
 {
-    setupUi(this);
+    ui->setupUi(this);
     // "&Voreinstellungen" stays a plain entry without handler.
-    connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
-    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
-    connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
-    connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    connect(ui->MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    connect(ui->MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    connect(ui->MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
+    connect(ui->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+}
+
+TForm1::~TForm1() = default;
+
+TTrigForm &TForm1::trigForm()
+{
+    if (!TrigForm) {
+        TrigForm = std::make_unique<TTrigForm>(m_random, m_locale);
+        // Only the main window keeps the program alive.
+        TrigForm->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *TrigForm;
+}
+
+TParabel &TForm1::parabel()
+{
+    if (!Parabel) {
+        Parabel = std::make_unique<TParabel>(m_random);
+        Parabel->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *Parabel;
 }
 
 void TForm1::MenuItem7Click()
 {
-    EXPO = true;
-    Randomize();
-    Parabel->setWindowTitle(QStringLiteral("Exponentialfunktionen"));
-    Parabel->Button1->hide();
-    Parabel->Label2->hide();
-    Parabel->Panel1->hide();
-    Parabel->Panel2->hide();
-    Parabel->Panel3->hide();
-    Parabel->Panel4->show();
+    m_random.randomize();
+    TParabel &window = parabel();
+    window.setMode(GraphMode::Exponential);
     // A window that is open modeless cannot become modal: take it down and show it again,
     // so the main window is disabled as for the other modal topics.
-    if (Parabel->isVisible())
-        Parabel->hide();
-    Parabel->exec();
-}
-
-void TForm1::nppanel()
-{
-    Parabel->Edit3->show();
-    Parabel->Edit4->show();
-    Parabel->Label4->show();
-    Parabel->Label5->show();
-    Parabel->Panel2->show();
-    Parabel->Panel3->hide();
+    if (window.isVisible())
+        window.hide();
+    window.exec();
 }
 
 void TForm1::MenuItem3Click()
 {
-    TrigForm->RW = true;
-    TrigForm->setWindowTitle(QStringLiteral("Winkelfunktionen im rechtwinkligen Dreieck"));
-    TrigForm->exec();
+    TTrigForm &window = trigForm();
+    window.setMode(TriangleMode::RightAngled);
+    window.exec();
 }
 
 void TForm1::MenuItem4Click()
 {
-    TrigForm->RW = false;
-    TrigForm->setWindowTitle(QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
-    TrigForm->exec();
+    TTrigForm &window = trigForm();
+    window.setMode(TriangleMode::SineLaw);
+    window.exec();
 }
 
 void TForm1::MenuItem6Click()
 {
-    EXPO = false;
-    Randomize();
-    Parabel->setWindowTitle(QStringLiteral("Potenzfunktionen"));
-    Parabel->Panel4->hide();
-    Parabel->Panel2->show();
-    Parabel->Panel1->show();
-    Parabel->Button1->show();
-    Parabel->setWindowModality(Qt::NonModal);
-    nppanel();
-    Parabel->show();
-    Parabel->raise();
-    Parabel->activateWindow();
+    m_random.randomize();
+    TParabel &window = parabel();
+    window.setMode(GraphMode::Power);
+    window.setWindowModality(Qt::NonModal);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -1,26 +1,46 @@
 #pragma once
 
-#include "ui_tform1.h"
-
+#include <QLocale>
 #include <QMainWindow>
 
+#include <memory>
+
+class RandomSource;
+class TParabel;
+class TTrigForm;
+
+namespace Ui {
+class TForm1;
+}
+
 // The main window: nothing but its menu bar, which puts an exercise window into a mode and
-// shows it.
-class TForm1 : public QMainWindow, public Ui::TForm1
+// shows it. It makes each exercise window when the menu first needs it, and owns it.
+class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // The exercise windows take their draws from random, which must outlive this window, and
+    // write numbers in locale.
+    explicit TForm1(RandomSource &random, const QLocale &locale = QLocale(),
+                    QWidget *parent = nullptr);
+    ~TForm1() override;
 
     void MenuItem7Click();
-    void nppanel();
     void MenuItem3Click();
     void MenuItem4Click();
     void MenuItem6Click();
 
+    TTrigForm &trigForm();
+    TParabel &parabel();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-};
 
-extern TForm1 *Form1;
+private:
+    std::unique_ptr<Ui::TForm1> ui;
+    RandomSource &m_random;
+    QLocale m_locale;
+    std::unique_ptr<TTrigForm> TrigForm;
+    std::unique_ptr<TParabel> Parabel;
+};

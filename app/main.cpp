@@ -1,4 +1,6 @@
+#include "app/form1.h"
 #include "app/startup.h"
+#include "common/randomsource.h"
 
 #include <QApplication>
 
@@ -7,7 +9,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets a Wayland desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MATHETRAINER_APP_ID));
-    createWindows();
-    showMainWindow();
+    setApplicationIcon();
+    MersenneRandom random;
+    TForm1 window(random);
+    showMainWindow(window);
     return QApplication::exec();
 }

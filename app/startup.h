@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's windows, made once and hidden, in the order main window, triangle window,
-// graph window; the application icon is set before any of them.
-void createWindows();
+class QWidget;
+
+// The application icon of every window; its sizes are read only when asked for.
+void setApplicationIcon();
 // Shows the main window centred on its screen.
-void showMainWindow();
+void showMainWindow(QWidget &window);

@@ -3,6 +3,6 @@
 #include <QLocale>
 #include <QString>
 
-// A Real as the pupil sees it: 15 significant digits, no trailing zeros, the locale's
+// A number as the pupil sees it: 15 significant digits, no trailing zeros, the locale's
 // decimal separator and no group separator ("28", "3,89", "-5").
 QString numberText(double value, const QLocale &locale = QLocale());

@@ -11,7 +11,7 @@ int MersenneRandom::random(int n)
 
 void MersenneRandom::randomize()
 {
-    // A monotonic clock counts from the system start, as the tick count did.
+    // A monotonic clock: a new seed for every start of the program and every reseeding.
     m_engine.seed(static_cast<unsigned>(QDeadlineTimer::current().deadline()));
 }
 
@@ -28,24 +28,4 @@ int ScriptedRandom::random(int n)
         return draw;
     m_allInRange = false;
     return ((draw % n) + n) % n;
-}
-
-namespace {
-RandomSource *current = nullptr;
-
-RandomSource &ownSource()
-{
-    static MersenneRandom source;
-    return source;
-}
-} // namespace
-
-RandomSource &randomSource()
-{
-    return current ? *current : ownSource();
-}
-
-void setRandomSource(RandomSource *source)
-{
-    current = source;
 }

@@ -3,8 +3,8 @@
 #include <QList>
 #include <random>
 
-// The program's one random generator. Tasks take their draws from a RandomSource, so a
-// test can hand them a scripted sequence and rebuild any task exactly.
+// Where tasks take their draws from. The program makes one generator in main() and hands it
+// to the windows; a test hands them a scripted sequence and rebuilds any task exactly.
 class RandomSource
 {
 public:
@@ -46,18 +46,3 @@ private:
     qsizetype m_used = 0;
     bool m_allInRange = true;
 };
-
-// The generator that the windows use. Replacing it (tests) does not take ownership;
-// nullptr restores the program's own generator.
-RandomSource &randomSource();
-void setRandomSource(RandomSource *source);
-
-// The platform's names for the two operations, on the current generator.
-inline int Random(int n)
-{
-    return randomSource().random(n);
-}
-inline void Randomize()
-{
-    randomSource().randomize();
-}

@@ -11,12 +11,12 @@ namespace graphs {
 void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random)
 {
     if (!expo) {
-        task.R = random.random(2);
-        task.T = 1;
+        task.R = static_cast<Mirroring>(random.random(2));
+        task.T = GraphKind::Power;
         task.VX = random.random(9);
         task.VY = random.random(9);
     } else {
-        task.T = 4;
+        task.T = GraphKind::Exponential;
         task.VX = 5;
         task.VY = 10;
     }
@@ -24,14 +24,14 @@ void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random)
 
 void drawTaskShape(GraphTask &task, RandomSource &random)
 {
-    if (task.T == 1) {
+    if (task.T == GraphKind::Power) {
         task.EX = 2 + random.random(3);
-    } else if (task.T == 4) {
+    } else if (task.T == GraphKind::Exponential) {
         task.A1 = 1 + random.random(2);
         task.Q1 = 2 + random.random(4);
         if (random.random(2) == 1)
             task.Q1 = static_cast<double>(1.0L / task.Q1);
-        task.R = 2;
+        task.R = Mirroring::AfterExponential;
     }
 }
 
@@ -51,14 +51,14 @@ std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
     // Computed about the grid centre; the axes are placed around the curve.
     const Extended X = static_cast<Extended>(I - gridCentre) / gridStep;
     Extended Y;
-    if (task.T == 4) {
+    if (task.T == GraphKind::Exponential) {
         Y = task.A1 * std::exp(X * std::log(static_cast<Extended>(task.Q1))) - 5;
     } else {
         Y = 1;
         for (int32_t L = 1; L <= task.EX; ++L)
             Y = Y * X;
     }
-    if (task.R == 1)
+    if (task.R == Mirroring::Mirrored)
         Y = -Y;
     const Extended row = std::trunc(gridCentre - gridStep * Y);
     // A base of 0 (no exponential task yet) gives no number; far rows stay far but finite.
@@ -68,10 +68,11 @@ std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
     return static_cast<int32_t>(std::min(row, farRow));
 }
 
-QList<QPolygon> plotCurve(const GraphTask &task, int32_t &D)
+QList<QPolygon> plotCurve(const GraphTask &task)
 {
     QList<QPolygon> strokes;
     QPolygon stroke;
+    int32_t D = 0; // consecutive visible samples
     for (int32_t I = gridLeft; I <= gridRight; ++I) {
         const std::optional<int32_t> Z = sampleRow(task, I);
         if (!Z) {
@@ -93,7 +94,7 @@ QList<QPolygon> plotCurve(const GraphTask &task, int32_t &D)
 
 QList<Point> readingPoints(const GraphTask &task)
 {
-    if (task.T != 4 || !(task.Q1 > 0))
+    if (task.T != GraphKind::Exponential || !(task.Q1 > 0))
         return {};
     const Point crossing = axisCrossing(task);
     const auto at = [&](int32_t x, int32_t y) {
@@ -109,10 +110,10 @@ QList<Point> readingPoints(const GraphTask &task)
 PowerAnswer expectedPowerAnswer(const GraphTask &task)
 {
     return {
-        task.R == 1 ? QStringLiteral("-") : QString(),
+        task.R == Mirroring::Mirrored ? QStringLiteral("-") : QString(),
         QString::number(task.VX - 5),
         QString::number(task.VY - 5),
-        QString::number(task.T == 1 ? task.EX : -task.EX),
+        QString::number(task.T == GraphKind::Power ? task.EX : -task.EX),
     };
 }
 

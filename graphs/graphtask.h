@@ -11,14 +11,21 @@
 
 class RandomSource;
 
-// The task of the graph window: the variables its module shares across both modes and all
-// tasks of the run. All zero until the first "Neu".
+// The kind of the last task drawn; the numbers are the ones the task codes have always used.
+enum class GraphKind : int32_t { None = 0, Power = 1, Exponential = 4 };
+
+// Whether the curve is mirrored at the x-axis. An exponential task leaves AfterExponential
+// behind, which a power task drawn next in the same window replaces.
+enum class Mirroring : int32_t { Upright = 0, Mirrored = 1, AfterExponential = 2 };
+
+// The task of the graph window, kept across both modes and all tasks of the window's life.
+// All zero until the first "Neu".
 struct GraphTask
 {
     int32_t VX = 0; // axis crossing, grid steps from the grid's left line
     int32_t VY = 0; // axis crossing, grid steps from the grid's top line
-    int32_t T = 0; // kind of the last task: 0 none, 1 power function, 4 exponential function
-    int32_t R = 0; // 1 mirrored power function, 0 not mirrored, 2 after an exponential task
+    GraphKind T = GraphKind::None;
+    Mirroring R = Mirroring::Upright;
     int32_t EX = 0; // exponent n of the power function
     int32_t A1 = 0; // factor a of the exponential function
     double Q1 = 0.0; // base b of the exponential function
@@ -38,7 +45,7 @@ constexpr int32_t gridBottom = gridTop + gridStep * (gridLines - 1);
 constexpr int32_t gridCentre = 170;
 
 // The draws of "Neu" that place the axes: R, T, VX, VY for a power task; none for an
-// exponential task (T = 4, axes at 5 | 10).
+// exponential task (axes at 5 | 10).
 void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random);
 // The draws that shape the curve, after the coordinate system is drawn: EX for a power task;
 // A1, Q1 and the reciprocal draw for an exponential task, which then sets R to 2.
@@ -54,9 +61,8 @@ Point axisCrossing(const GraphTask &task);
 std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I);
 
 // The 301 samples of columns 20 to 320 as strokes of connected samples; an invisible sample
-// breaks the curve. D counts the consecutive visible samples as the plot goes, and is left
-// at the count of the last stroke. Single samples draw no line and give no stroke.
-QList<QPolygon> plotCurve(const GraphTask &task, int32_t &D);
+// breaks the curve. Single samples draw no line and give no stroke.
+QList<QPolygon> plotCurve(const GraphTask &task);
 
 // The pixel points a pupil reads an exponential task from: (0 | a) and (1 | a·b), or
 // (-1 | a/b) when b < 1. Empty unless the task is an exponential one.

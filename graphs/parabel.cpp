@@ -1,28 +1,22 @@
 #include "graphs/parabel.h"
 
+#include "ui_tparabel.h"
+
 #include "common/randomsource.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QBoxLayout>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 
-bool EXPO = false;
-GraphTask AUFGABE;
-TParabel *Parabel = nullptr;
-
-TParabel::TParabel(QWidget *parent) : QDialog(parent)
+TParabel::TParabel(RandomSource &random, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TParabel>()), m_random(random)
 {
-    setupUi(this);
-    // The description's fonts are set when the window or any of its controls is first
-    // polished, that is shown or measured. Set here, the answer fields would lay out their
-    // text in them at once, and loading the two fonts that takes is a good part of the
-    // program's start-up, for a window the pupil may never open. Panel4 stays watched: the
-    // buttons of the exponential row keep their distance to its right and bottom edges.
-    for (QWidget *control : findChildren<QWidget *>())
-        control->installEventFilter(this);
+    ui->setupUi(this);
+    setFonts();
 
     // The window is white; the answer rows keep the ordinary face colour, set as their own
     // so that it is not taken from the window.
@@ -30,28 +24,36 @@ TParabel::TParabel(QWidget *parent) : QDialog(parent)
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         face.setBrush(group, QPalette::Window,
                       QApplication::palette().brush(group, QPalette::Window));
-    for (QFrame *panel : { Panel1, Panel4 })
+    for (QFrame *panel : { ui->Panel1, ui->Panel4 })
         panel->setPalette(face);
 
-    connect(button3, &QPushButton::clicked, this, &TParabel::button3Click);
-    connect(Button7, &QPushButton::clicked, this, &TParabel::button3Click);
-    connect(Button1, &QPushButton::clicked, this, &TParabel::Button1Click);
-    connect(Button8, &QPushButton::clicked, this, &TParabel::Button1Click);
-    connect(Button4, &QPushButton::clicked, this, &TParabel::Button4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TParabel::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-    connect(Edit4, &QLineEdit::textChanged, this, &TParabel::Edit4Change);
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // The labels' designed sizes are only where they start: each fits its text.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+    layOutPanel4Buttons();
+
+    connect(ui->button3, &QPushButton::clicked, this, &TParabel::button3Click);
+    connect(ui->Button7, &QPushButton::clicked, this, &TParabel::button3Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TParabel::Button1Click);
+    connect(ui->Button8, &QPushButton::clicked, this, &TParabel::Button1Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TParabel::Button4Click);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TParabel::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->Edit4, &QLineEdit::textChanged, this, &TParabel::Edit4Change);
 
     // The first focused control is the power row, that is its first edit.
-    Edit1->setFocus();
+    ui->Edit1->setFocus();
     FormCreate();
 }
 
-void TParabel::setDescriptionFonts()
+TParabel::~TParabel() = default;
+
+void TParabel::setFonts()
 {
-    m_fontsSet = true;
-    // Family, pixel size, bold, black text: as the window description has them, in pixels,
-    // which Designer cannot store.
+    // Family, pixel size, bold, black text. Pixel sizes keep the equation's glyphs lined up
+    // with the answer fields at any screen resolution; Designer stores only point sizes.
     const struct
     {
         QWidget *control;
@@ -60,11 +62,15 @@ void TParabel::setDescriptionFonts()
         bool bold;
         bool black;
     } fonts[] = {
-        { this, "System", 13, false, false },      { Label6, "Arial", 19, false, true },
-        { Label9, "Sans", 19, false, false },      { Label1, "Arial", 19, false, true },
-        { Label3, "Courier New", 19, true, true }, { Label5, "Courier New", 19, true, true },
-        { Label4, "Courier New", 19, true, true }, { Label2, "System", 19, true, true },
-        { Edit2, "System", 13, true, true },
+        { this, "System", 13, false, false },
+        { ui->Label6, "Arial", 19, false, true },
+        { ui->Label9, "Sans", 19, false, false },
+        { ui->Label1, "Arial", 19, false, true },
+        { ui->Label3, "Courier New", 19, true, true },
+        { ui->Label5, "Courier New", 19, true, true },
+        { ui->Label4, "Courier New", 19, true, true },
+        { ui->Label2, "System", 19, true, true },
+        { ui->Edit2, "System", 13, true, true },
     };
     for (const auto &entry : fonts) {
         QFont font;
@@ -80,49 +86,76 @@ void TParabel::setDescriptionFonts()
             entry.control->setPalette(palette);
         }
     }
-    for (QWidget *control : findChildren<QWidget *>()) {
-        if (control != Panel4)
-            control->removeEventFilter(this);
+}
+
+void TParabel::layOutPanel4Buttons()
+{
+    // The buttons of the exponential row keep their distance to the row's right edge, the
+    // answer fields stay where they are. "Neu", "Prüfen" and "Schließen" sit a pixel lower.
+    auto *row = new QHBoxLayout(ui->Panel4);
+    ui->Panel4->setAttribute(Qt::WA_LayoutOnEntireRect);
+    row->setContentsMargins(0, 0, 1, 0);
+    row->setSpacing(0);
+    row->addStretch();
+    auto *lower = new QHBoxLayout;
+    lower->setContentsMargins(0, 1, 0, 0);
+    lower->setSpacing(0);
+    for (QPushButton *button : { ui->BitBtn1, ui->Button7, ui->Button8, ui->BitBtn2 }) {
+        button->setFixedSize(button->size());
+        if (button == ui->BitBtn1)
+            row->addWidget(button, 0, Qt::AlignTop);
+        else
+            lower->addWidget(button, 0, Qt::AlignTop);
+    }
+    row->addLayout(lower);
+}
+
+void TParabel::setMode(GraphMode mode)
+{
+    using Controls = std::initializer_list<QWidget *>;
+    EXPO = mode == GraphMode::Exponential;
+    if (EXPO) {
+        setWindowTitle(QStringLiteral("Exponentialfunktionen"));
+        for (QWidget *control :
+             Controls { ui->Button1, ui->Label2, ui->Panel1, ui->Panel2, ui->Panel3 })
+            control->hide();
+        ui->Panel4->show();
+    } else {
+        setWindowTitle(QStringLiteral("Potenzfunktionen"));
+        ui->Panel4->hide();
+        for (QWidget *control : Controls { ui->Panel2, ui->Panel1, ui->Button1 })
+            control->show();
+        nppanel();
     }
 }
 
-bool TParabel::event(QEvent *event)
+// The power row in full: a task or a mode may have hidden parts of it.
+void TParabel::nppanel()
 {
-    if (event->type() == QEvent::Polish && !m_fontsSet)
-        setDescriptionFonts();
-    return QDialog::event(event);
-}
-
-void TParabel::showEvent(QShowEvent *event)
-{
-    // Made on the first showing, not at start-up: the glyphs and the fonts they need to be
-    // measured in cost time and memory that a window which is never opened should not.
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-        // Labels fit their text, as the description's sizes are only where they start.
-        for (QLabel *label : findChildren<QLabel *>())
-            label->adjustSize();
-    }
-    QDialog::showEvent(event);
+    for (QWidget *control : std::initializer_list<QWidget *> { ui->Edit3, ui->Edit4, ui->Label4,
+                                                               ui->Label5, ui->Panel2 })
+        control->show();
+    ui->Panel3->hide();
 }
 
 void TParabel::bildaufbau()
 {
-    drawingSurface->clear();
+    m_picture = {};
+    showPicture();
 }
 
-void TParabel::koordinatensystem(int32_t &NX, int32_t &NY)
+void TParabel::koordinatensystem(int32_t NX, int32_t NY)
 {
-    drawingSurface->showCoordinateSystem(NX, NY);
+    m_picture = {};
+    m_picture.crossing = Point { NX, NY };
+    showPicture();
 }
 
 void TParabel::panel4reset()
 {
-    setLabelText(Label8, QString());
-    Edit5->setText(QString());
-    Edit6->setText(QString());
+    setLabelText(ui->Label8, QString());
+    ui->Edit5->setText(QString());
+    ui->Edit6->setText(QString());
 }
 
 void TParabel::FormCreate()
@@ -148,71 +181,54 @@ void TParabel::keyPressEvent(QKeyEvent *event)
 
 void TParabel::button3Click()
 {
-    if (!Panel4->isHidden())
+    if (!ui->Panel4->isHidden())
         panel4reset();
-    setLabelText(Label2, QString());
-    Edit1->setText(QString());
-    Edit2->setText(QString());
-    Edit3->setText(QString());
-    Edit4->setText(QString());
-    Label5->hide();
-    D = 0;
-    setLabelText(Label3, QStringLiteral("(x +"));
-    setLabelText(Label4, QStringLiteral(") +"));
-    Edit4->show();
+    setLabelText(ui->Label2, QString());
+    ui->Edit1->setText(QString());
+    ui->Edit2->setText(QString());
+    ui->Edit3->setText(QString());
+    ui->Edit4->setText(QString());
+    ui->Label5->hide();
+    setLabelText(ui->Label3, QStringLiteral("(x +"));
+    setLabelText(ui->Label4, QStringLiteral(") +"));
+    ui->Edit4->show();
 
-    graphs::drawTaskPosition(AUFGABE, EXPO, randomSource());
+    graphs::drawTaskPosition(AUFGABE, EXPO, m_random);
     const Point crossing = graphs::axisCrossing(AUFGABE);
-    int32_t NX = crossing.X;
-    int32_t NY = crossing.Y;
-    koordinatensystem(NX, NY);
-    graphs::drawTaskShape(AUFGABE, randomSource());
-    drawingSurface->addCurve(graphs::plotCurve(AUFGABE, D));
-    describePicture();
+    koordinatensystem(crossing.X, crossing.Y);
+    graphs::drawTaskShape(AUFGABE, m_random);
+    m_picture.curve = graphs::plotCurve(AUFGABE);
+    showPicture();
 }
 
 void TParabel::Button1Click()
 {
-    if (Panel4->isHidden()) {
-        Label2->show();
-        const graphs::PowerAnswer typed { Edit1->text(), Edit2->text(), Edit3->text(),
-                                          Edit4->text() };
-        setLabelText(Label2, graphs::verdictText(graphs::checkPowerAnswer(AUFGABE, typed)));
+    if (ui->Panel4->isHidden()) {
+        ui->Label2->show();
+        const graphs::PowerAnswer typed { ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(),
+                                          ui->Edit4->text() };
+        setLabelText(ui->Label2, graphs::verdictText(graphs::checkPowerAnswer(AUFGABE, typed)));
     } else {
         const graphs::Verdict verdict
-            = graphs::checkExponentialAnswer(AUFGABE, Edit5->text(), Edit6->text());
-        setLabelText(Label8, graphs::verdictText(verdict));
+            = graphs::checkExponentialAnswer(AUFGABE, ui->Edit5->text(), ui->Edit6->text());
+        setLabelText(ui->Label8, graphs::verdictText(verdict));
     }
 }
 
 void TParabel::Edit4Change()
 {
-    const QString text = graphs::exponentAfterChange(Edit4->text());
-    if (text != Edit4->text())
-        Edit4->setText(text);
+    const QString text = graphs::exponentAfterChange(ui->Edit4->text());
+    if (text != ui->Edit4->text())
+        ui->Edit4->setText(text);
 }
 
 void TParabel::BitBtn1Click()
 {
     // Marks only a drawn exponential task; the marks last until the next "Neu".
-    const graphs::GraphPicture &picture = drawingSurface->picture();
-    if (AUFGABE.T != 4 || !picture.crossing || !picture.marks.isEmpty())
+    if (AUFGABE.T != GraphKind::Exponential || !m_picture.crossing || !m_picture.marks.isEmpty())
         return;
-    drawingSurface->addReadingMarks(graphs::readingPoints(AUFGABE));
-    describePicture();
-}
-
-bool TParabel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Polish && !m_fontsSet)
-        setDescriptionFonts();
-    if (watched == Panel4 && event->type() == QEvent::Resize) {
-        const QSize shift = Panel4->size() - m_panel4Size;
-        m_panel4Size = Panel4->size();
-        for (QPushButton *button : { BitBtn1, Button7, Button8, BitBtn2 })
-            button->move(button->pos() + QPoint(shift.width(), shift.height()));
-    }
-    return QDialog::eventFilter(watched, event);
+    m_picture.marks = graphs::readingPoints(AUFGABE);
+    showPicture();
 }
 
 void TParabel::setLabelText(QLabel *label, const QString &text)
@@ -221,19 +237,27 @@ void TParabel::setLabelText(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+void TParabel::showPicture()
+{
+    ui->drawingSurface->setDrawing([picture = m_picture](QPainter &painter, QSize size) {
+        graphs::drawGraphPicture(painter, QRect(QPoint(0, 0), size), picture);
+    });
+    describePicture();
+}
+
 void TParabel::describePicture()
 {
     // Tells a screen reader what the surface shows, without giving the task away.
     QString description;
-    if (!drawingSurface->picture().crossing)
+    if (!m_picture.crossing)
         description = QStringLiteral("Leere Zeichenfläche, noch keine Aufgabe");
-    else if (AUFGABE.T == 4)
+    else if (AUFGABE.T == GraphKind::Exponential)
         description = QStringLiteral(
             "Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
     else
         description = QStringLiteral(
             "Koordinatensystem mit dem Graphen einer Potenzfunktion f(x) = ±(x + d)^n + e");
-    if (!drawingSurface->picture().marks.isEmpty())
+    if (!m_picture.marks.isEmpty())
         description += QStringLiteral("; die Ablesepunkte sind rot markiert");
-    drawingSurface->setAccessibleDescription(description);
+    ui->drawingSurface->setAccessibleDescription(description);
 }

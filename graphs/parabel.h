@@ -1,28 +1,42 @@
 #pragma once
 
+#include "graphs/graphdrawing.h"
 #include "graphs/graphtask.h"
-#include "ui_tparabel.h"
 
 #include <QDialog>
 
-// true in the exponential mode, false in the power-function mode; written by the menu.
-extern bool EXPO;
-// The task of the window, shared by both modes for the whole run.
-extern GraphTask AUFGABE;
+#include <memory>
+
+class QLabel;
+class RandomSource;
+
+namespace Ui {
+class TParabel;
+}
+
+enum class GraphMode { Power, Exponential };
 
 // The graph window of the two function topics: draws a random power or exponential function
-// and judges the equation the pupil reads off it.
-class TParabel : public QDialog, public Ui::TParabel
+// and judges the equation the pupil reads off it. Its task lasts across both modes.
+class TParabel : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TParabel(QWidget *parent = nullptr);
+    // Takes the draws of its tasks from random, which must outlive the window.
+    explicit TParabel(RandomSource &random, QWidget *parent = nullptr);
+    ~TParabel() override;
 
-    int32_t D = 0; // consecutive visible samples of the curve being drawn
+    // Caption and the answer row of the mode: the power row with its buttons, or the
+    // exponential row. The task on show stays.
+    void setMode(GraphMode mode);
+    GraphMode mode() const { return EXPO ? GraphMode::Exponential : GraphMode::Power; }
+
+    const GraphTask &task() const { return AUFGABE; }
+    const graphs::GraphPicture &picture() const { return m_picture; }
 
     void bildaufbau();
-    void koordinatensystem(int32_t &NX, int32_t &NY);
+    void koordinatensystem(int32_t NX, int32_t NY);
     void panel4reset();
     void FormCreate();
     void Button4Click();
@@ -32,19 +46,19 @@ public:
     void BitBtn1Click();
 
 protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void setDescriptionFonts();
+    void nppanel();
+    void setFonts();
+    void layOutPanel4Buttons();
     void setLabelText(QLabel *label, const QString &text);
+    void showPicture();
     void describePicture();
 
-    bool m_fontsSet = false;
-    bool m_shownBefore = false;
-    QSize m_panel4Size { 705, 69 }; // as in the description, where the buttons are placed
+    std::unique_ptr<Ui::TParabel> ui;
+    RandomSource &m_random;
+    bool EXPO = false; // the exponential mode
+    GraphTask AUFGABE;
+    graphs::GraphPicture m_picture;
 };
-
-extern TParabel *Parabel;

@@ -122,7 +122,7 @@ bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize, Ac
 {
     if (!sizeAccepted(t))
         return false;
-    if (acceptance == Acceptance::AsDescribed)
+    if (acceptance == Acceptance::SizeOnly)
         return true;
     return rw ? !cutsOffB(t, area, letterSize) : !isFlat(t);
 }
@@ -162,6 +162,7 @@ int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize lett
     task.LA = roundToHundredths(t.LA);
     task.LB = roundToHundredths(t.LB);
     task.LC = roundToHundredths(t.LC);
+    task.kind = rw ? TaskKind::RightAngled : TaskKind::SineLaw;
 
     if (rw) {
         const Extended ratio = static_cast<Extended>(task.LB) / task.LC;

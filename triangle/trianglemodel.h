@@ -50,6 +50,9 @@ double laenge2(Point u, Point v);
 // Draws a task code, each with the chance 1/9.
 STR2 auswahl(RandomSource &random);
 
+// Which mode built a task, if any: the angle at C depends on it.
+enum class TaskKind { None, RightAngled, SineLaw };
+
 // The fields that make up a task. A and C are model points; B is a pixel point once built.
 struct TriangleTask
 {
@@ -62,10 +65,8 @@ struct TriangleTask
     double LA = 0; // exercise centimetres
     double LB = 0;
     double LC = 0;
+    TaskKind kind = TaskKind::None;
 };
-
-// Which mode built the task on show, if any: the angle at C depends on it.
-enum class TaskKind { None, RightAngled, SineLaw };
 
 // One attempt of the construction, before rounding. B is a pixel point in the right-angled
 // mode and a model point in the sine-law mode.
@@ -90,24 +91,24 @@ bool isFlat(const Attempt &attempt);
 bool cutsOffB(const Attempt &attempt, const QRect &area, QSize letterSize);
 
 enum class Acceptance {
-    AsDescribed, // the size conditions only: lets flat and cut-off triangles through
-    Mended, // also rejects flat sine-law triangles and a cut-off vertex B
+    SizeOnly, // the size conditions only: lets flat and cut-off triangles through
+    Strict, // also rejects flat sine-law triangles and a cut-off vertex B
 };
 
 bool accepted(const Attempt &attempt, bool rw, const QRect &area, QSize letterSize,
-              Acceptance acceptance = Acceptance::Mended);
+              Acceptance acceptance = Acceptance::Strict);
 
 using MessageFunction = std::function<void(const QString &)>;
 
 // The construction of "Neu" after the task code: draws attempts until one is accepted,
 // rounds the sides to hundredths and works out the angles of the mode. A cosine that
 // rounding pushed beyond +-1 is reported as "Fehler" through message. Keeps GAMMA in the
-// right-angled mode. Returns the number of attempts.
+// right-angled mode and notes the mode in the task's kind. Returns the number of attempts.
 int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
                       RandomSource &random, const MessageFunction &message,
-                      Acceptance acceptance = Acceptance::Mended);
+                      Acceptance acceptance = Acceptance::Strict);
 
-// The cosine of the angle between two integer vectors, as the field stores it.
+// The cosine of the angle between two integer vectors, rounded to a double.
 double cosineBetween(Point u, Point v);
 // The angle of a cosine in degrees (not rounded). A cosine beyond +-1 is reported as "Fehler"
 // and returned as it is.
@@ -133,5 +134,5 @@ TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocal
 QString valueText(Row row, const TriangleTask &task, const QLocale &locale);
 double rowValue(Row row, const TriangleTask &task);
 
-// "Prüfen": the stored sides and angles lose their second decimal (GAMMA is kept).
+// "Prüfen": the sides and angles of the task lose their second decimal (GAMMA is kept).
 void roundForCheck(TriangleTask &task);

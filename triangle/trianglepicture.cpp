@@ -117,9 +117,10 @@ bool cBelowAB(const TriangleFigure &f)
     return cross > 0;
 }
 
-HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, TaskKind kind,
-                    bool gammaGiven, const QRect &area)
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gammaGiven,
+                    const QRect &area)
 {
+    const TaskKind kind = task.kind;
     const TriangleFigure f = figureOf(task, area);
     const Point TA = f.TA;
     const Point TC = f.TC;
@@ -167,6 +168,19 @@ void drawHelpMarks(QPainter &painter, const HelpMarks &marks)
         painter.drawLine(line);
     for (const HelpArc &arc : marks.arcs)
         painter.drawArc(arc.rect, arc.start, arc.sweep);
+    painter.restore();
+}
+
+void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &picture)
+{
+    if (picture.frame.isEmpty())
+        return;
+    painter.save();
+    painter.scale(qreal(size.width()) / picture.frame.width(),
+                  qreal(size.height()) / picture.frame.height());
+    if (picture.figure)
+        drawTriangle(painter, picture.frame, *picture.figure);
+    drawHelpMarks(painter, picture.marks);
     painter.restore();
 }
 

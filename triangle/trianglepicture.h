@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSize>
 
+#include <optional>
+
 class QPainter;
 
 // The triangle as drawn: the pixel points of its vertices in the drawing area's coordinates.
@@ -26,8 +28,8 @@ void drawTriangle(QPainter &painter, QSize size, const TriangleFigure &figure);
 // The box of the letter "B" in the font, as the drawing routine places it.
 QSize letterSize(const QFont &font);
 
-// An arc as the platform's arc operation takes it: bounding box, start and sweep in
-// sixteenths of a degree.
+// An arc as QPainter::drawArc takes it: bounding box, start and sweep in sixteenths of a
+// degree.
 struct HelpArc
 {
     QRect rect;
@@ -41,15 +43,14 @@ struct HelpMarks
 {
     QList<QLine> lines;
     QList<HelpArc> arcs;
-    bool isEmpty() const { return lines.isEmpty() && arcs.isEmpty(); }
     void add(const HelpMarks &other); // without doubles, so pressing "Hilfe" again adds nothing
 };
 
-// What "Hilfe" marks: the given sides, an arc at each given angle. kind is the mode that
-// built the task (the window's RW may have changed since), gammaGiven whether γ's answer
+// What "Hilfe" marks: the given sides, an arc at each given angle. rw is the window's mode
+// now, which may differ from the one that built the task; gammaGiven says whether γ's answer
 // field is hidden. area is the drawing area the task was drawn in.
-HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, TaskKind kind,
-                    bool gammaGiven, const QRect &area);
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gammaGiven,
+                    const QRect &area);
 
 // The direction from one pixel point to another that lies to its right, in 1/6000 of a turn,
 // counter-clockwise on the screen. A point straight above or below gives a quarter turn.
@@ -59,6 +60,20 @@ double direction6000(Point from, Point to);
 bool cBelowAB(const TriangleFigure &figure);
 
 void drawHelpMarks(QPainter &painter, const HelpMarks &marks);
+
+// What the triangle window's drawing area shows: the figure of the task on show and the marks
+// of "Hilfe", both in the coordinates of a drawing area of frame's size, the one the task was
+// built in. Before the first task there is no figure, and the frame is that of the marks.
+struct TrianglePicture
+{
+    std::optional<TriangleFigure> figure;
+    HelpMarks marks;
+    QSize frame;
+};
+
+// The picture stretched to size: drawn anew at that size, so a larger window shows crisp
+// lines, not blown-up pixels. Draws nothing before the first task or marks.
+void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &picture);
 
 // A sentence for assistive technology: the kind of triangle and its given values.
 QString taskDescription(const TaskRows &rows, TaskKind kind);

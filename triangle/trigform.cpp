@@ -1,100 +1,68 @@
 #include "triangle/trigform.h"
 
+#include "ui_ttrigform.h"
+
 #include "common/randomsource.h"
-#include "triangle/trianglepicture.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStyle>
 
-TTrigForm *TrigForm = nullptr;
-
-TTrigForm::TTrigForm(QWidget *parent) : QDialog(parent)
+TTrigForm::TTrigForm(RandomSource &random, const QLocale &locale, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TTrigForm>()), m_random(random), m_locale(locale)
 {
-    setupUi(this);
-    // Where it was stored; a dialog without a parent would otherwise be placed by Qt.
+    ui->setupUi(this);
+    // The window's designed position; a dialog without a parent would otherwise be placed by Qt.
     move(167, 136);
     // Enter in an answer field must never press a button and wipe the pupil's answers.
-    for (QPushButton *button : { Button2, BitBtn1, Button1, BitBtn2 }) {
+    for (QPushButton *button : { ui->Button2, ui->BitBtn1, ui->Button1, ui->BitBtn2 }) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(Button2, &QPushButton::clicked, this, &TTrigForm::Button2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTrigForm::BitBtn1Click);
-    connect(Button1, &QPushButton::clicked, this, &TTrigForm::Button1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TTrigForm::reject);
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // Labels size themselves to their text.
+    for (QLabel *label : ui->Panel2->findChildren<QLabel *>())
+        label->adjustSize();
+
+    connect(ui->Button2, &QPushButton::clicked, this, &TTrigForm::Button2Click);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TTrigForm::BitBtn1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TTrigForm::Button1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TTrigForm::reject);
 
     ShowMessage = [this](const QString &text) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
     };
 
-    // The drawing area has its stored geometry before the window is first shown, as trafo
-    // reads it. It may grow but not shrink (its minimum size is the stored one): tasks are
+    // The drawing area has its designed geometry before the window is first shown, as trafo
+    // reads it. It may grow but not shrink (its minimum size is the designed one): tasks are
     // laid out in fixed units around its centre, so a smaller area would cut the triangle
     // off, and in the right-angled mode accept no task at all.
     layout()->activate();
-    Panel1->layout()->activate();
-    Edit1->setFocus();
+    ui->Panel1->layout()->activate();
+    ui->Edit1->setFocus();
     describePicture();
     FormCreate();
 }
 
-void TTrigForm::showEvent(QShowEvent *event)
+TTrigForm::~TTrigForm() = default;
+
+void TTrigForm::setMode(TriangleMode mode)
 {
-    // Made on the first showing, not at start-up: the glyphs and the label sizes cost time
-    // that a window which is never opened should not.
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-        // Labels size themselves to their text.
-        for (QLabel *label : Panel2->findChildren<QLabel *>())
-            label->adjustSize();
-    }
-    QDialog::showEvent(event);
+    RW = mode == TriangleMode::RightAngled;
+    setWindowTitle(RW ? QStringLiteral("Winkelfunktionen im rechtwinkligen Dreieck")
+                      : QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
 }
 
 void TTrigForm::FormCreate()
 {
-    Randomize();
+    m_random.randomize();
 }
 
 Point TTrigForm::trafo(Point P) const
 {
-    return ::trafo(Image1->geometry(), P);
-}
-
-double TTrigForm::laenge(Point U, Point V) const
-{
-    return ::laenge(Image1->geometry(), U, V);
-}
-
-double TTrigForm::laenge1(Point U, Point V) const
-{
-    return ::laenge1(Image1->geometry(), U, V);
-}
-
-double TTrigForm::laenge2(Point U, Point V) const
-{
-    return ::laenge2(U, V);
-}
-
-TriangleTask TTrigForm::task() const
-{
-    return { A, B, C, ALPHA, BETA, GAMMA, LA, LB, LC };
-}
-
-void TTrigForm::setTask(const TriangleTask &task)
-{
-    A = task.A;
-    B = task.B;
-    C = task.C;
-    ALPHA = task.ALPHA;
-    BETA = task.BETA;
-    GAMMA = task.GAMMA;
-    LA = task.LA;
-    LB = task.LB;
-    LC = task.LC;
+    return ::trafo(ui->Image1->geometry(), P);
 }
 
 void TTrigForm::setLabel(QLabel *label, const QString &text)
@@ -105,27 +73,27 @@ void TTrigForm::setLabel(QLabel *label, const QString &text)
 
 void TTrigForm::formreset()
 {
-    for (QLineEdit *edit : { Edit1, Edit2, Edit3, Edit4, Edit5 })
+    for (QLineEdit *edit : { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5 })
         edit->show();
-    Edit6->hide();
-    for (QLineEdit *edit : { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6 })
+    ui->Edit6->hide();
+    for (QLineEdit *edit : { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 })
         edit->clear();
-    setLabel(Label1, rowName(Row::A));
-    setLabel(Label2, rowName(Row::B));
-    setLabel(Label3, rowName(Row::C));
-    setLabel(Label4, rowName(Row::Alpha));
-    setLabel(Label5, rowName(Row::Beta));
-    Label11->setVisible(!RW);
-    setLabel(Label11, rowName(Row::Gamma));
-    for (QLabel *label : { Label6, Label7, Label8, Label9, Label10 })
+    setLabel(ui->Label1, rowName(Row::A));
+    setLabel(ui->Label2, rowName(Row::B));
+    setLabel(ui->Label3, rowName(Row::C));
+    setLabel(ui->Label4, rowName(Row::Alpha));
+    setLabel(ui->Label5, rowName(Row::Beta));
+    ui->Label11->setVisible(!RW);
+    setLabel(ui->Label11, rowName(Row::Gamma));
+    for (QLabel *label : { ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10 })
         setLabel(label, QString());
-    Label12->setVisible(!RW);
-    setLabel(Label12, QString());
+    ui->Label12->setVisible(!RW);
+    setLabel(ui->Label12, QString());
 }
 
 void TTrigForm::auswahl()
 {
-    W = ::auswahl(randomSource());
+    W = ::auswahl(m_random);
 }
 
 void TTrigForm::Button2Click()
@@ -135,57 +103,63 @@ void TTrigForm::Button2Click()
 
     // Which rows are given follows from W and the mode alone, so the answer fields of the
     // given quantities go before the construction, as the pupil would see it happen.
-    QLineEdit *const edits[] = { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6 };
-    const TaskRows shape = taskRows(W, RW, task(), QLocale());
+    QLineEdit *const edits[] = { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 };
+    const TaskRows shape = taskRows(W, RW, m_task, m_locale);
     for (int i = 0; i < rowCount; ++i) {
         if (i != static_cast<int>(Row::Gamma) || shape.gammaRowShown)
             edits[i]->setVisible(!shape.given.at(i));
     }
 
-    const QRect area = Image1->geometry();
-    TriangleTask built = task();
-    constructTriangle(built, RW, area, letterSize(Image1->font()), randomSource(), ShowMessage);
-    setTask(built);
-    m_kind = RW ? TaskKind::RightAngled : TaskKind::SineLaw;
+    const QRect area = ui->Image1->geometry();
+    constructTriangle(m_task, RW, area, letterSize(ui->Image1->font()), m_random, ShowMessage);
     m_drawnArea = area;
 
-    const TaskRows rows = taskRows(W, RW, built, QLocale());
-    QLabel *const labels[] = { Label1, Label2, Label3, Label4, Label5, Label11 };
+    const TaskRows rows = taskRows(W, RW, m_task, m_locale);
+    QLabel *const labels[]
+        = { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label11 };
     for (int i = 0; i < rowCount; ++i)
         setLabel(labels[i], rows.labels.at(i));
 
-    Image1->drawFigure(figureOf(built, area), area.size());
+    m_picture = { figureOf(m_task, area), {}, area.size() };
+    showPicture();
     describePicture();
 }
 
 void TTrigForm::Button1Click()
 {
-    TriangleTask checked = task();
-    roundForCheck(checked);
-    setTask(checked);
+    roundForCheck(m_task);
 
-    const QLocale locale;
     const std::pair<QLineEdit *, QLabel *> rows[] = {
-        { Edit1, Label6 }, { Edit2, Label7 },  { Edit3, Label8 },
-        { Edit4, Label9 }, { Edit5, Label10 }, { Edit6, Label12 },
+        { ui->Edit1, ui->Label6 }, { ui->Edit2, ui->Label7 },  { ui->Edit3, ui->Label8 },
+        { ui->Edit4, ui->Label9 }, { ui->Edit5, ui->Label10 }, { ui->Edit6, ui->Label12 },
     };
     for (int i = 0; i < rowCount; ++i) {
         // An asked row is one whose answer field is not hidden.
         if (!rows[i].first->isHidden())
-            setLabel(rows[i].second, valueText(static_cast<Row>(i), checked, locale));
+            setLabel(rows[i].second, valueText(static_cast<Row>(i), m_task, m_locale));
     }
 }
 
 void TTrigForm::BitBtn1Click()
 {
     // The marks belong to the picture: they are placed in the area the task was drawn in.
-    const QRect area = m_kind == TaskKind::None ? Image1->geometry() : m_drawnArea;
-    const HelpMarks marks = helpMarks(task(), W, RW, m_kind, Edit6->isHidden(), area);
-    Image1->addHelpMarks(marks, area.size());
+    // Before the first task they lie over the empty area as it is now.
+    const QRect area = m_task.kind == TaskKind::None ? ui->Image1->geometry() : m_drawnArea;
+    if (!m_picture.figure && area.size() != m_picture.frame)
+        m_picture = { std::nullopt, {}, area.size() };
+    m_picture.marks.add(helpMarks(m_task, W, RW, ui->Edit6->isHidden(), area));
+    showPicture();
+}
+
+void TTrigForm::showPicture()
+{
+    ui->Image1->setDrawing([picture = m_picture](QPainter &painter, QSize size) {
+        drawTrianglePicture(painter, size, picture);
+    });
 }
 
 void TTrigForm::describePicture()
 {
-    const TaskRows rows = taskRows(W, m_kind == TaskKind::RightAngled, task(), QLocale());
-    Image1->setAccessibleDescription(taskDescription(rows, m_kind));
+    const TaskRows rows = taskRows(W, m_task.kind == TaskKind::RightAngled, m_task, m_locale);
+    ui->Image1->setAccessibleDescription(taskDescription(rows, m_task.kind));
 }

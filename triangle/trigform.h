@@ -1,35 +1,45 @@
 #pragma once
 
-#include "ui_ttrigform.h"
-
 #include "common/point.h"
 #include "triangle/trianglemodel.h"
+#include "triangle/trianglepicture.h"
 
 #include <QDialog>
+#include <QLocale>
+
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class TTrigForm;
+}
+
+enum class TriangleMode { RightAngled, SineLaw };
 
 // The triangle window of the two geometry topics. It moves values between the task, built and
 // checked in trianglemodel, and its controls.
-class TTrigForm : public QDialog, public Ui::TTrigForm
+class TTrigForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TTrigForm(QWidget *parent = nullptr);
+    // Takes the draws of its tasks from random, which must outlive the window, and writes
+    // numbers in locale. Seeds random when it is made.
+    explicit TTrigForm(RandomSource &random, const QLocale &locale = QLocale(),
+                       QWidget *parent = nullptr);
+    ~TTrigForm() override;
 
-    Point A; // model
-    Point B; // pixels once a task is built
-    Point C; // model
-    double ALPHA = 0; // degrees
-    double BETA = 0;
-    double GAMMA = 0;
-    double LA = 0; // exercise centimetres
-    double LB = 0;
-    double LC = 0;
-    STR2 W;
-    bool RW = false; // true: right-angled mode, false: sine-law mode; written by the menu
+    // RW and the caption of the mode. The task on show stays until the next "Neu".
+    void setMode(TriangleMode mode);
+    TriangleMode mode() const { return RW ? TriangleMode::RightAngled : TriangleMode::SineLaw; }
+
+    const TriangleTask &task() const { return m_task; }
+    const STR2 &taskCode() const { return W; }
+    const TrianglePicture &picture() const { return m_picture; }
 
     // Shows "Fehler"; replaceable so that a test need not close a message box.
-    MessageFunction ShowMessage;
+    void setShowMessage(MessageFunction showMessage) { ShowMessage = std::move(showMessage); }
 
     void Button2Click();
     void Button1Click();
@@ -37,26 +47,20 @@ public:
     void formreset();
     void auswahl();
     Point trafo(Point P) const;
-    double laenge(Point U, Point V) const;
-    double laenge1(Point U, Point V) const;
-    double laenge2(Point U, Point V) const;
     void FormCreate();
 
-    // The mode that built the task on show (None before the first "Neu").
-    TaskKind taskKind() const { return m_kind; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    TriangleTask task() const;
-    void setTask(const TriangleTask &task);
     void setLabel(QLabel *label, const QString &text);
+    void showPicture();
     void describePicture();
 
-    TaskKind m_kind = TaskKind::None;
-    bool m_shownBefore = false;
+    std::unique_ptr<Ui::TTrigForm> ui;
+    RandomSource &m_random;
+    QLocale m_locale;
+    MessageFunction ShowMessage;
+    TriangleTask m_task; // B is a pixel point once a task is built
+    STR2 W;
+    bool RW = false; // true: right-angled mode, false: sine-law mode
     QRect m_drawnArea; // the drawing area's geometry when the task on show was drawn
+    TrianglePicture m_picture;
 };
-
-extern TTrigForm *TrigForm;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,21 +70,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int presses = argc > 1 ? std::max(100, atoi(argv[1])) : 5000;
 
-    TParabel window;
-    Parabel = &window;
     MersenneRandom random(12345);
-    setRandomSource(&random);
+    TParabel window(random);
 
-    EXPO = false;
-    window.Panel4->hide();
+    window.setMode(GraphMode::Power);
     window.show();
     window.layout()->activate();
     measure(window, 200); // warm up caches and glyphs
     const Run power = measure(window, presses);
 
-    EXPO = true;
-    window.Panel1->hide();
-    window.Panel4->show();
+    window.setMode(GraphMode::Exponential);
     window.layout()->activate();
     measure(window, 200);
     const Run expo = measure(window, presses);
@@ -99,6 +95,5 @@ int main(int argc, char *argv[])
     row("Potenzfunktionen", "cpu", power.cpu);
     row("Exponentialfunktionen", "wall", expo.wall);
     row("Exponentialfunktionen", "cpu", expo.cpu);
-    setRandomSource(nullptr);
     return 0;
 }

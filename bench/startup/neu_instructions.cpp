@@ -1,7 +1,7 @@
 // One "Neu" of the chosen window ("triangle" or "graph"), counted by callgrind between the
 // client requests; start under valgrind --tool=callgrind --collect-atstart=no.
 #include "app/form1.h"
-#include "app/startup.h"
+#include "common/randomsource.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
 
@@ -16,9 +16,12 @@ int main(int argc, char *argv[])
     const bool graph = argc > 1 && std::strcmp(argv[1], "graph") == 0;
     const bool sineLaw = argc > 2 && std::strcmp(argv[2], "sinus") == 0;
     const bool exponential = argc > 2 && std::strcmp(argv[2], "expo") == 0;
-    createWindows();
-    TrigForm->RW = !sineLaw;
-    EXPO = exponential;
+    MersenneRandom random;
+    TForm1 form(random);
+    TTrigForm *TrigForm = &form.trigForm();
+    TParabel *Parabel = &form.parabel();
+    TrigForm->setMode(sineLaw ? TriangleMode::SineLaw : TriangleMode::RightAngled);
+    Parabel->setMode(exponential ? GraphMode::Exponential : GraphMode::Power);
     QWidget *window = graph ? static_cast<QWidget *>(Parabel) : static_cast<QWidget *>(TrigForm);
     window->show();
     QApplication::processEvents();

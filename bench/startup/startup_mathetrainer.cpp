@@ -1,6 +1,7 @@
 // The program's own start-up (as app/main.cpp), with the first-paint probe on the main window.
 #include "app/form1.h"
 #include "app/startup.h"
+#include "common/randomsource.h"
 #include "firstpaint.h"
 
 #include <QApplication>
@@ -8,8 +9,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    createWindows();
-    FirstPaintProbe probe(Form1);
-    showMainWindow();
+    setApplicationIcon();
+    MersenneRandom random;
+    TForm1 window(random);
+    FirstPaintProbe probe(&window);
+    showMainWindow(window);
     return QApplication::exec();
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QRect storedArea(0, 0, 648, 516);
+const QRect designedArea(0, 0, 648, 516);
 
 void acceptance(bool rw, long attempts, QSize letter)
 {
@@ -29,18 +29,18 @@ void acceptance(bool rw, long attempts, QSize letter)
     long mended = 0;
     long below = 0;
     for (long i = 0; i < attempts; ++i) {
-        const Attempt t = drawAttempt(rw, storedArea, random);
+        const Attempt t = drawAttempt(rw, designedArea, random);
         if (!sizeAccepted(t))
             continue;
         ++sized;
-        if (rw && cutsOffB(t, storedArea, letter))
+        if (rw && cutsOffB(t, designedArea, letter))
             ++cutOff;
         if (!rw && isFlat(t))
             ++flat;
-        if (accepted(t, rw, storedArea, letter, Acceptance::Mended)) {
+        if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
             ++mended;
-            const Point b = rw ? t.B : trafo(storedArea, t.B);
-            if (!rw && cBelowAB({ trafo(storedArea, t.A), trafo(storedArea, t.C), b }))
+            const Point b = rw ? t.B : trafo(designedArea, t.B);
+            if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b }))
                 ++below;
         }
     }
@@ -93,13 +93,13 @@ void exactShares(bool rw, QSize letter)
     long mended = 0;
     long below = 0;
     do {
-        const Attempt t = drawAttempt(rw, storedArea, every);
+        const Attempt t = drawAttempt(rw, designedArea, every);
         ++all;
         sized += sizeAccepted(t);
-        if (accepted(t, rw, storedArea, letter, Acceptance::Mended)) {
+        if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
             ++mended;
-            const Point b = rw ? t.B : trafo(storedArea, t.B);
-            below += cBelowAB({ trafo(storedArea, t.A), trafo(storedArea, t.C), b });
+            const Point b = rw ? t.B : trafo(designedArea, t.B);
+            below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b });
         }
     } while (every.next());
     std::printf("  exactly, over all %ld draws: %.3f %% as described, %.3f %% mended", all,
@@ -125,11 +125,26 @@ Figures figures(std::vector<qint64> &ns)
     return { at(0.5), at(0.99), ns.back() / 1000.0 };
 }
 
-void timing(TTrigForm &form, bool rw, int presses)
+// The same tasks in every run: the window's reseeding leaves the sequence alone.
+class Replayable final : public RandomSource
 {
-    form.RW = rw;
-    MersenneRandom random(777);
-    setRandomSource(&random);
+public:
+    int random(int n) override { return m_engine.random(n); }
+    void randomize() override { }
+
+private:
+    MersenneRandom m_engine { 777 };
+};
+
+void timing(bool rw, int presses)
+{
+    Replayable random;
+    TTrigForm form(random);
+    form.setShowMessage([](const QString &) {});
+    form.setMode(rw ? TriangleMode::RightAngled : TriangleMode::SineLaw);
+    form.show();
+    QApplication::processEvents();
+    QWidget *picture = form.findChild<QWidget *>(QStringLiteral("Image1"));
     for (int i = 0; i < 200; ++i) // warm up caches and the glyph cache
         form.Button2Click();
     std::vector<qint64> neu;
@@ -141,10 +156,9 @@ void timing(TTrigForm &form, bool rw, int presses)
         timer.start();
         form.Button2Click();
         neu.push_back(timer.nsecsElapsed());
-        form.Image1->repaint(); // the picture onto the screen as well
+        picture->repaint(); // the picture onto the screen as well
         shown.push_back(timer.nsecsElapsed());
     }
-    setRandomSource(nullptr);
     const Figures a = figures(neu);
     const Figures b = figures(shown);
     std::printf("%s mode, %d presses of \"Neu\" (microseconds):\n",
@@ -165,17 +179,15 @@ int main(int argc, char **argv)
     const long attempts = argc > 1 ? std::atol(argv[1]) : 1000000;
     const int presses = argc > 2 ? std::atoi(argv[2]) : 20000;
 
-    TTrigForm form;
-    form.ShowMessage = [](const QString &) {};
-    form.show();
-    QApplication::processEvents();
-    const QSize letter = letterSize(form.Image1->font());
+    MersenneRandom random;
+    const QSize letter
+        = letterSize(TTrigForm(random).findChild<QWidget *>(QStringLiteral("Image1"))->font());
 
     acceptance(true, attempts, letter);
     exactShares(true, letter);
     acceptance(false, attempts, letter);
     exactShares(false, letter);
-    timing(form, true, presses);
-    timing(form, false, presses);
+    timing(true, presses);
+    timing(false, presses);
     return 0;
 }

@@ -1,12 +1,13 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #include "graphs/parabel.h"
+#include "testsupport.h"
 #include "triangle/trigform.h"
 
 #include <QAccessible>
 #include <QtTest>
 
-#include <functional>
+#include <memory>
 
 // What a screen reader reaches through Qt's accessibility interface: every input named, every
 // button, label and menu entry found by its text, every topic opened through its menu entry.
@@ -37,16 +38,6 @@ QAccessibleInterface *findByName(QObject *root, const QString &name, QAccessible
     return nullptr;
 }
 
-void whileModal(const std::function<void(QWidget *modal)> &inside)
-{
-    QTimer::singleShot(0, [inside] {
-        QWidget *modal = QApplication::activeModalWidget();
-        inside(modal);
-        if (modal)
-            modal->close();
-    });
-}
-
 } // namespace
 
 class TestAccessibility : public QObject
@@ -54,7 +45,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
     void noNamelessInput_data();
     void noNamelessInput();
@@ -62,18 +53,33 @@ private slots:
     void controlsFoundByText();
     void topicsOpenThroughTheMenu_data();
     void topicsOpenThroughTheMenu();
+
+private:
+    // The window a row names, made as the menu would make it.
+    QWidget *window(const QString &name);
+
+    ReplaceableRandom random;
+    std::unique_ptr<TForm1> form;
 };
 
-void TestAccessibility::initTestCase()
+void TestAccessibility::init()
 {
-    createWindows();
-    showMainWindow();
+    form = std::make_unique<TForm1>(random, germanLocale());
+    showMainWindow(*form);
 }
 
 void TestAccessibility::cleanup()
 {
-    Parabel->hide();
-    TrigForm->hide();
+    form.reset();
+}
+
+QWidget *TestAccessibility::window(const QString &name)
+{
+    if (name == QLatin1String("TrigForm"))
+        return &form->trigForm();
+    if (name == QLatin1String("Parabel"))
+        return &form->parabel();
+    return form.get();
 }
 
 void TestAccessibility::noNamelessInput_data()
@@ -87,9 +93,7 @@ void TestAccessibility::noNamelessInput_data()
 void TestAccessibility::noNamelessInput()
 {
     QFETCH(QString, window);
-    QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(Form1)
-        : window == QLatin1String("TrigForm")        ? static_cast<QWidget *>(TrigForm)
-                                                     : static_cast<QWidget *>(Parabel);
+    QWidget *root = this->window(window);
     root->show();
     // The graph window's two rows are never shown together; both must be named.
     for (QWidget *w : root->findChildren<QWidget *>()) {
@@ -167,9 +171,7 @@ void TestAccessibility::controlsFoundByText()
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(int, role);
-    QWidget *root = window == QLatin1String("Form1") ? static_cast<QWidget *>(Form1)
-        : window == QLatin1String("TrigForm")        ? static_cast<QWidget *>(TrigForm)
-                                                     : static_cast<QWidget *>(Parabel);
+    QWidget *root = this->window(window);
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!w->isWindow()) // not the menus' popups
             w->setHidden(false);
@@ -204,7 +206,7 @@ void TestAccessibility::topicsOpenThroughTheMenu()
     QFETCH(QString, caption);
     QFETCH(bool, modal);
 
-    QAccessibleInterface *item = findByName(Form1, entry, QAccessible::MenuItem);
+    QAccessibleInterface *item = findByName(form.get(), entry, QAccessible::MenuItem);
     QVERIFY(item);
     QAccessibleActionInterface *actions = item->actionInterface();
     QVERIFY(actions);
@@ -220,8 +222,8 @@ void TestAccessibility::topicsOpenThroughTheMenu()
         QTRY_VERIFY(!QApplication::activeModalWidget());
     } else {
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(Parabel->isVisible());
-        opened = Parabel->windowTitle();
+        QTRY_VERIFY(form->parabel().isVisible());
+        opened = form->parabel().windowTitle();
     }
     QCOMPARE(opened, caption);
 }

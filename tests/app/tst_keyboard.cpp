@@ -1,10 +1,12 @@
 #include "app/form1.h"
 #include "app/startup.h"
-#include "common/randomsource.h"
 #include "graphs/parabel.h"
+#include "testsupport.h"
 #include "triangle/trigform.h"
 
 #include <QtTest>
+
+#include <memory>
 
 // Every topic can be solved with the keyboard alone: access keys press the buttons, Tab walks
 // the answer fields in their order.
@@ -13,34 +15,44 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
     void triangleByKeyboard();
     void graphByKeyboard();
+
+private:
+    ReplaceableRandom random;
+    std::unique_ptr<TForm1> form;
 };
 
-void TestKeyboard::initTestCase()
+void TestKeyboard::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    createWindows();
-    showMainWindow();
+    form = std::make_unique<TForm1>(random, germanLocale());
+    showMainWindow(*form);
+}
+
+void TestKeyboard::cleanup()
+{
+    form.reset();
 }
 
 void TestKeyboard::triangleByKeyboard()
 {
     // The right-angled example with the code "ab": c, α and β are asked.
-    ScriptedRandom draws({ 0, 3, 8, 6, 2 });
-    setRandomSource(&draws);
-    TrigForm->RW = true;
+    random.setDraws({ 0, 3, 8, 6, 2 });
+    TTrigForm *TrigForm = &form->trigForm();
+    TrigForm->setMode(TriangleMode::RightAngled);
     TrigForm->show();
     QVERIFY(QTest::qWaitForWindowActive(TrigForm));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     // An access key clicks its button a moment later, as a mouse click would look.
-    QTRY_COMPARE(TrigForm->Label1->text(), QStringLiteral("a = 3,89 cm"));
-    QVERIFY(TrigForm->Edit1->isHidden() && TrigForm->Edit2->isHidden());
+    QTRY_COMPARE(child<QLabel>(TrigForm, "Label1")->text(), QStringLiteral("a = 3,89 cm"));
+    QVERIFY(child<QLineEdit>(TrigForm, "Edit1")->isHidden()
+            && child<QLineEdit>(TrigForm, "Edit2")->isHidden());
 
     // Tab from the button row reaches the first asked field, then the next ones in order.
-    TrigForm->Button2->setFocus();
+    child<QPushButton>(TrigForm, "Button2")->setFocus();
     QList<QWidget *> reached;
     for (int i = 0; i < 8 && reached.size() < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -48,47 +60,49 @@ void TestKeyboard::triangleByKeyboard()
         if (qobject_cast<QLineEdit *>(focus) && !reached.contains(focus))
             reached << focus;
     }
-    QCOMPARE(reached, (QList<QWidget *> { TrigForm->Edit3, TrigForm->Edit4, TrigForm->Edit5 }));
-    QTest::keyClicks(TrigForm->Edit5, "62,8");
-    QTest::keyClick(TrigForm->Edit5, Qt::Key_Return); // presses nothing
+    QCOMPARE(reached,
+             (QList<QWidget *> { child<QLineEdit>(TrigForm, "Edit3"),
+                                 child<QLineEdit>(TrigForm, "Edit4"),
+                                 child<QLineEdit>(TrigForm, "Edit5") }));
+    QTest::keyClicks(child<QLineEdit>(TrigForm, "Edit5"), "62,8");
+    QTest::keyClick(child<QLineEdit>(TrigForm, "Edit5"), Qt::Key_Return); // presses nothing
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(TrigForm->Label8->text(), QStringLiteral("8,5 cm"));
-    QCOMPARE(TrigForm->Label10->text(), QStringLiteral("62,8 °"));
-    QCOMPARE(TrigForm->Edit5->text(), QStringLiteral("62,8"));
+    QTRY_COMPARE(child<QLabel>(TrigForm, "Label8")->text(), QStringLiteral("8,5 cm"));
+    QCOMPARE(child<QLabel>(TrigForm, "Label10")->text(), QStringLiteral("62,8 °"));
+    QCOMPARE(child<QLineEdit>(TrigForm, "Edit5")->text(), QStringLiteral("62,8"));
 
     QTest::keyClick(TrigForm, Qt::Key_Escape);
     QVERIFY(TrigForm->isHidden());
-    setRandomSource(nullptr);
 }
 
 void TestKeyboard::graphByKeyboard()
 {
     // Not mirrored, d = -1, e = 1, n = 2.
-    ScriptedRandom draws({ 0, 4, 6, 0 });
-    setRandomSource(&draws);
-    Form1->MenuItem6Click();
+    random.setDraws({ 0, 4, 6, 0 });
+    form->MenuItem6Click();
+    TParabel *Parabel = &form->parabel();
     QVERIFY(QTest::qWaitForWindowActive(Parabel));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(!Parabel->Label5->isVisible()); // "Neu" hides the raised "2"
-    Parabel->Edit1->setFocus();
-    QTest::keyClick(Parabel->Edit1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Parabel->Edit2);
-    QTest::keyClicks(Parabel->Edit2, "-1");
-    QTest::keyClick(Parabel->Edit2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Parabel->Edit3);
-    QTest::keyClicks(Parabel->Edit3, "1");
-    QTest::keyClick(Parabel->Edit3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Parabel->Edit4);
-    QTest::keyClicks(Parabel->Edit4, "2");
+    QTRY_VERIFY(!child<QLabel>(Parabel, "Label5")->isVisible()); // "Neu" hides the raised "2"
+    child<QLineEdit>(Parabel, "Edit1")->setFocus();
+    QTest::keyClick(child<QLineEdit>(Parabel, "Edit1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(Parabel, "Edit2"));
+    QTest::keyClicks(child<QLineEdit>(Parabel, "Edit2"), "-1");
+    QTest::keyClick(child<QLineEdit>(Parabel, "Edit2"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(Parabel, "Edit3"));
+    QTest::keyClicks(child<QLineEdit>(Parabel, "Edit3"), "1");
+    QTest::keyClick(child<QLineEdit>(Parabel, "Edit3"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(Parabel, "Edit4"));
+    QTest::keyClicks(child<QLineEdit>(Parabel, "Edit4"), "2");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(Parabel->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+    QTRY_COMPARE(child<QLabel>(Parabel, "Label2")->text(),
+                 QStringLiteral("Das Ergebnis ist richtig"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier); // "&ESC"
     QTRY_VERIFY(Parabel->isHidden());
-    setRandomSource(nullptr);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -33,7 +33,7 @@ private slots:
     void sizes();
     void sameAsAllSixRead_data();
     void sameAsAllSixRead();
-    void setWithoutAFirstPaint();
+    void setForTheApplication();
 };
 
 void TestMainIcon::sizes()
@@ -83,13 +83,11 @@ void TestMainIcon::sameAsAllSixRead()
         QCOMPARE(painted(mainIcon(), size, iconMode), painted(eager, size, iconMode));
 }
 
-// The program sets it after the main window's first paint; a window that is not painted yet,
-// as one started minimised, gets it all the same.
-void TestMainIcon::setWithoutAFirstPaint()
+// The program sets it before any window is made, in all six sizes.
+void TestMainIcon::setForTheApplication()
 {
     QVERIFY(QApplication::windowIcon().isNull());
-    createWindows();
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 3000);
+    setApplicationIcon();
     QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
 }
 

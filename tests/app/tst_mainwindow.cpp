@@ -1,47 +1,22 @@
 #include "app/form1.h"
 #include "app/startup.h"
-#include "common/randomsource.h"
 #include "graphs/parabel.h"
+#include "testsupport.h"
 #include "triangle/trigform.h"
 
 #include <QtTest>
 
-#include <functional>
+#include <memory>
 
 namespace {
 
-// Counts the reseedings of the program's generator.
-class CountingRandom final : public RandomSource
-{
-public:
-    int random(int n) override { return n > 1 ? n / 2 : 0; }
-    void randomize() override { ++reseeds; }
-    int reseeds = 0;
-};
-
-CountingRandom counting;
-
-// Runs `inside` once the modal window is up, then closes it; exec() of the menu handler
-// returns. Failures inside are recorded, not asserted, since QVERIFY only leaves the lambda.
-void whileModal(const std::function<void(QWidget *modal)> &inside)
-{
-    QTimer::singleShot(0, [inside] {
-        QWidget *modal = QApplication::activeModalWidget();
-        inside(modal);
-        if (modal)
-            modal->close();
-    });
-}
-
-QStringList visibleControls()
+QStringList visibleControls(const TParabel &window)
 {
     QStringList names;
-    const QList<QWidget *> controls
-        = { Parabel->Panel1, Parabel->Panel2, Parabel->Panel3, Parabel->Panel4, Parabel->Button1,
-            Parabel->Edit3,  Parabel->Edit4,  Parabel->Label2, Parabel->Label4, Parabel->Label5 };
-    for (QWidget *w : controls) {
-        if (!w->isHidden())
-            names << w->objectName();
+    for (const char *name : { "Panel1", "Panel2", "Panel3", "Panel4", "Button1", "Edit3", "Edit4",
+                              "Label2", "Label4", "Label5" }) {
+        if (!child(&window, name)->isHidden())
+            names << QLatin1String(name);
     }
     return names;
 }
@@ -53,7 +28,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
 
     void layout();
@@ -67,39 +42,41 @@ private slots:
     void exponentialWhileModelessOpen();
     void windowsKeepTheirState();
     void geometryEntryBlocksModelessGraphWindow();
+
+private:
+    QAction *entry(const char *name) const { return child<QAction>(form.get(), name); }
+
+    ReplaceableRandom random;
+    std::unique_ptr<TForm1> form;
 };
 
-void TestMainWindow::initTestCase()
+void TestMainWindow::init()
 {
-    setRandomSource(&counting);
-    createWindows();
-    QCOMPARE(counting.reseeds, 1); // the triangle window's create handler
-    QVERIFY(Form1 && TrigForm && Parabel);
-    QVERIFY(Form1->isHidden() && TrigForm->isHidden() && Parabel->isHidden());
-    QVERIFY(Form1->testAttribute(Qt::WA_QuitOnClose));
-    QVERIFY(!TrigForm->testAttribute(Qt::WA_QuitOnClose));
-    QVERIFY(!Parabel->testAttribute(Qt::WA_QuitOnClose));
-    showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    form = std::make_unique<TForm1>(random, germanLocale());
+    QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
+    showMainWindow(*form);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void TestMainWindow::cleanup()
 {
-    Parabel->hide();
-    TrigForm->hide();
+    form.reset();
 }
 
 void TestMainWindow::layout()
 {
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(Form1->size(), QSize(681, 451));
-    QCOMPARE(Form1->menuBar(), Form1->MainMenu1);
-    const QRect screen = Form1->screen()->availableGeometry();
-    QVERIFY(qAbs(Form1->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(Form1->geometry().center().y() - screen.center().y()) <= 1);
-    // Set just after the first paint, for every window.
-    QTRY_VERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(TrigForm->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form->size(), QSize(681, 451));
+    QCOMPARE(form->menuBar(), child<QMenuBar>(form.get(), "MainMenu1"));
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 1);
+    // Only the main window keeps the program alive.
+    QVERIFY(!form->trigForm().testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!form->parabel().testAttribute(Qt::WA_QuitOnClose));
+    // The application icon is every window's icon.
+    setApplicationIcon();
+    QCOMPARE(form->trigForm().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 void TestMainWindow::menuEntries_data()
@@ -122,7 +99,7 @@ void TestMainWindow::menuEntries()
 
     QStringList order;
     QAction *found = nullptr;
-    for (QAction *action : Form1->MainMenu1->actions()) {
+    for (QAction *action : form->menuBar()->actions()) {
         order << action->text();
         if (action->text() == topLevel)
             found = action;
@@ -139,14 +116,18 @@ void TestMainWindow::menuEntries()
 
 void TestMainWindow::voreinstellungenDoesNothing()
 {
-    const bool expoBefore = EXPO;
-    const bool rwBefore = TrigForm->RW;
-    Form1->MenuItem1->trigger();
+    const TTrigForm &triangle = form->trigForm();
+    const TParabel &graph = form->parabel();
+    const TriangleMode triangleMode = triangle.mode();
+    const GraphMode graphMode = graph.mode();
+    const int reseeds = random.reseeds();
+    entry("MenuItem1")->trigger();
     QTest::qWait(10);
-    QCOMPARE(EXPO, expoBefore);
-    QCOMPARE(TrigForm->RW, rwBefore);
-    QVERIFY(TrigForm->isHidden());
-    QVERIFY(Parabel->isHidden());
+    QCOMPARE(triangle.mode(), triangleMode);
+    QCOMPARE(graph.mode(), graphMode);
+    QCOMPARE(random.reseeds(), reseeds);
+    QVERIFY(triangle.isHidden());
+    QVERIFY(graph.isHidden());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -156,20 +137,24 @@ void TestMainWindow::modes_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("modal");
     QTest::addColumn<bool>("triangle");
-    QTest::addColumn<bool>("flag"); // RW for the triangle window, EXPO for the graph window
-    QTest::addColumn<int>("reseeds");
+    QTest::addColumn<int>("mode"); // TriangleMode or GraphMode
+    QTest::addColumn<int>("reseedsFirst");
+    QTest::addColumn<int>("reseedsAgain");
 
-    // The function entries reseed the generator each time, the geometry entries never.
-    QTest::newRow("Potenzfunktionen") << "MenuItem6"
-                                      << "Potenzfunktionen" << false << false << false << 1;
-    QTest::newRow("Exponentialfunktionen") << "MenuItem7"
-                                           << "Exponentialfunktionen" << true << false << true << 1;
-    QTest::newRow("Winkelfunktionen")
-        << "MenuItem3"
-        << "Winkelfunktionen im rechtwinkligen Dreieck" << true << true << true << 0;
+    // The function entries reseed the generator each time; the geometry entries never, but the
+    // triangle window seeds it when the first of them makes it.
+    QTest::newRow("Potenzfunktionen")
+        << "MenuItem6"
+        << "Potenzfunktionen" << false << false << int(GraphMode::Power) << 1 << 1;
+    QTest::newRow("Exponentialfunktionen")
+        << "MenuItem7"
+        << "Exponentialfunktionen" << true << false << int(GraphMode::Exponential) << 1 << 1;
+    QTest::newRow("Winkelfunktionen") << "MenuItem3"
+                                      << "Winkelfunktionen im rechtwinkligen Dreieck" << true
+                                      << true << int(TriangleMode::RightAngled) << 1 << 0;
     QTest::newRow("Sinussatz") << "MenuItem4"
-                               << "Berechnungen mit Hilfe des Sinussatzes" << true << true << false
-                               << 0;
+                               << "Berechnungen mit Hilfe des Sinussatzes" << true << true
+                               << int(TriangleMode::SineLaw) << 1 << 0;
 }
 
 void TestMainWindow::modes()
@@ -178,41 +163,49 @@ void TestMainWindow::modes()
     QFETCH(QString, caption);
     QFETCH(bool, modal);
     QFETCH(bool, triangle);
-    QFETCH(bool, flag);
-    QFETCH(int, reseeds);
+    QFETCH(int, mode);
+    QFETCH(int, reseedsFirst);
+    QFETCH(int, reseedsAgain);
 
-    QWidget *window = triangle ? static_cast<QWidget *>(TrigForm) : static_cast<QWidget *>(Parabel);
-    // Start from the opposite mode, so the entry must write the flag.
-    if (triangle)
-        TrigForm->RW = !flag;
-    else
-        EXPO = !flag;
-
-    QAction *action = Form1->findChild<QAction *>(entry);
-    QVERIFY(action);
-    bool sawModal = false;
-    QString seenCaption;
-    bool seenFlag = !flag;
-    const int reseedsBefore = counting.reseeds;
-    if (modal) {
-        whileModal([&](QWidget *m) {
-            sawModal = (m == window);
-            seenCaption = window->windowTitle();
-            seenFlag = triangle ? TrigForm->RW : EXPO;
-        });
-        action->trigger(); // returns when the window is closed
-        QVERIFY(window->isHidden());
-    } else {
-        action->trigger();
-        QVERIFY(window->isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
-        seenCaption = window->windowTitle();
-        seenFlag = EXPO;
+    // Asked only after the entry: the window is made when the menu first needs it.
+    const auto window = [&]() -> QWidget * {
+        return triangle ? static_cast<QWidget *>(&form->trigForm()) : &form->parabel();
+    };
+    const auto windowMode = [&]() -> int {
+        return triangle ? int(form->trigForm().mode()) : int(form->parabel().mode());
+    };
+    QAction *action = this->entry(qPrintable(entry));
+    for (int reseeds : { reseedsFirst, reseedsAgain }) {
+        bool sawModal = false;
+        QString seenCaption;
+        int seenMode = -1;
+        const int reseedsBefore = random.reseeds();
+        if (modal) {
+            whileModal([&](QWidget *m) {
+                sawModal = (m == window());
+                seenCaption = window()->windowTitle();
+                seenMode = windowMode();
+            });
+            action->trigger(); // returns when the window is closed
+            QVERIFY(window()->isHidden());
+        } else {
+            action->trigger();
+            QVERIFY(window()->isVisible());
+            QVERIFY(!QApplication::activeModalWidget());
+            seenCaption = window()->windowTitle();
+            seenMode = windowMode();
+        }
+        QCOMPARE(sawModal, modal);
+        QCOMPARE(seenCaption, caption);
+        QCOMPARE(seenMode, mode);
+        QCOMPARE(random.reseeds() - reseedsBefore, reseeds);
+        // Put the window into the other mode, so that the entry must switch it back.
+        window()->hide();
+        if (triangle)
+            form->trigForm().setMode(TriangleMode(1 - mode));
+        else
+            form->parabel().setMode(GraphMode(1 - mode));
     }
-    QCOMPARE(sawModal, modal);
-    QCOMPARE(seenCaption, caption);
-    QCOMPARE(seenFlag, flag);
-    QCOMPARE(counting.reseeds - reseedsBefore, reseeds);
 }
 
 void TestMainWindow::functionVisibility_data()
@@ -223,12 +216,13 @@ void TestMainWindow::functionVisibility_data()
 
     const QStringList power { "Panel1", "Panel2", "Button1", "Edit3",
                               "Edit4",  "Label2", "Label4",  "Label5" };
-    QTest::newRow("power from the stored state")
+    QTest::newRow("power from a fresh window")
         << QStringList { "MenuItem6" } << QStringList() << power;
-    // Edit3, Edit4, Label4 and Label5 are not touched by the exponential entry.
+    // Edit3, Edit4, Label4 and Label5 are not touched by the exponential entry (a fresh window
+    // hides Edit4 until a power task shows it).
     QTest::newRow("exponential leaves the power row's fields")
         << QStringList { "MenuItem7" } << QStringList { "Edit3", "Label5" }
-        << QStringList { "Panel4", "Edit4", "Label4" };
+        << QStringList { "Panel4", "Label4" };
     // Label2 stays hidden until the window shows it itself.
     QTest::newRow("power after exponential")
         << QStringList { "MenuItem7", "MenuItem6" } << QStringList()
@@ -245,23 +239,20 @@ void TestMainWindow::functionVisibility()
     QFETCH(QStringList, hiddenBefore);
     QFETCH(QStringList, visible);
 
-    // The state a fresh window has: every control shown but Panel3 and Panel4.
-    for (QWidget *w : Parabel->findChildren<QWidget *>())
-        w->setHidden(false);
-    Parabel->Panel3->hide();
-    Parabel->Panel4->hide();
+    // A fresh window shows every control but Panel3, Panel4 and the exponent field Edit4.
+    TParabel &graph = form->parabel();
     for (const QString &name : hiddenBefore)
-        Parabel->findChild<QWidget *>(name)->hide();
+        child(&graph, name)->hide();
 
     QStringList seen;
-    for (const QString &entry : entries) {
-        QAction *action = Form1->findChild<QAction *>(entry);
-        if (entry == QLatin1String("MenuItem7")) {
-            whileModal([&](QWidget *) { seen = visibleControls(); });
+    for (const QString &name : entries) {
+        QAction *action = entry(qPrintable(name));
+        if (name == QLatin1String("MenuItem7")) {
+            whileModal([&](QWidget *) { seen = visibleControls(graph); });
             action->trigger();
         } else {
             action->trigger();
-            seen = visibleControls();
+            seen = visibleControls(graph);
         }
     }
     QCOMPARE(seen, visible);
@@ -269,51 +260,52 @@ void TestMainWindow::functionVisibility()
 
 void TestMainWindow::exponentialWhileModelessOpen()
 {
-    Form1->MenuItem6->trigger();
-    QVERIFY(Parabel->isVisible());
+    entry("MenuItem6")->trigger();
+    TParabel &graph = form->parabel();
+    QVERIFY(graph.isVisible());
     bool modal = false;
-    whileModal([&](QWidget *m) { modal = (m == Parabel) && Parabel->isVisible(); });
-    Form1->MenuItem7->trigger();
+    whileModal([&](QWidget *m) { modal = (m == &graph) && graph.isVisible(); });
+    entry("MenuItem7")->trigger();
     QVERIFY(modal);
-    QVERIFY(Parabel->isHidden());
+    QVERIFY(graph.isHidden());
     QVERIFY(!QApplication::activeModalWidget());
     // The graph window can be shown modeless again afterwards.
-    Form1->MenuItem6->trigger();
-    QVERIFY(Parabel->isVisible());
-    QVERIFY(!Parabel->isModal());
+    entry("MenuItem6")->trigger();
+    QVERIFY(graph.isVisible());
+    QVERIFY(!graph.isModal());
 }
 
 void TestMainWindow::windowsKeepTheirState()
 {
-    Form1->MenuItem6->trigger();
-    Parabel->Edit3->setText(QStringLiteral("-2"));
-    Parabel->hide();
-    Form1->MenuItem6->trigger();
-    QCOMPARE(Parabel->Edit3->text(), QStringLiteral("-2"));
+    entry("MenuItem6")->trigger();
+    TParabel &graph = form->parabel();
+    child<QLineEdit>(&graph, "Edit3")->setText(QStringLiteral("-2"));
+    graph.hide();
+    entry("MenuItem6")->trigger();
+    QCOMPARE(child<QLineEdit>(&graph, "Edit3")->text(), QStringLiteral("-2"));
 
-    const QList<QLineEdit *> edits = TrigForm->findChildren<QLineEdit *>();
-    QVERIFY(!edits.isEmpty());
-    QLineEdit *edit = edits.first();
+    QLineEdit *edit = child<QLineEdit>(&form->trigForm(), "Edit1");
     edit->setText(QStringLiteral("7,5"));
     whileModal([](QWidget *) {});
-    Form1->MenuItem3->trigger();
+    entry("MenuItem3")->trigger();
     whileModal([](QWidget *) {});
-    Form1->MenuItem4->trigger();
+    entry("MenuItem4")->trigger();
     QCOMPARE(edit->text(), QStringLiteral("7,5"));
 }
 
 void TestMainWindow::geometryEntryBlocksModelessGraphWindow()
 {
-    Form1->MenuItem6->trigger();
-    QVERIFY(Parabel->isVisible());
+    entry("MenuItem6")->trigger();
+    QVERIFY(form->parabel().isVisible());
     bool blocked = false;
     whileModal([&](QWidget *m) {
-        blocked = (m == TrigForm) && TrigForm->isModal()
-            && TrigForm->windowModality() == Qt::ApplicationModal;
+        TTrigForm &triangle = form->trigForm();
+        blocked = (m == &triangle) && triangle.isModal()
+            && triangle.windowModality() == Qt::ApplicationModal;
     });
-    Form1->MenuItem3->trigger();
+    entry("MenuItem3")->trigger();
     QVERIFY(blocked);
-    QVERIFY(Parabel->isVisible());
+    QVERIFY(form->parabel().isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 #include "app/startup.h"
-#include "graphs/parabel.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -16,12 +16,13 @@ private slots:
 
 void TestQuit::closingMainWindowEndsProgram()
 {
-    createWindows();
-    showMainWindow();
+    ReplaceableRandom random;
+    TForm1 form(random);
+    showMainWindow(form);
     bool timedOut = false;
-    QTimer::singleShot(0, [] {
-        Form1->MenuItem6->trigger();
-        QTimer::singleShot(50, [] { Form1->close(); });
+    QTimer::singleShot(0, [&form] {
+        child<QAction>(&form, "MenuItem6")->trigger();
+        QTimer::singleShot(50, [&form] { form.close(); });
     });
     QTimer::singleShot(5000, [&timedOut] {
         timedOut = true;

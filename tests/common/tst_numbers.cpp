@@ -78,17 +78,17 @@ void TestNumbers::numberText()
 void TestNumbers::scriptedDraws()
 {
     ScriptedRandom scripted({ 3, 0, 5 });
-    setRandomSource(&scripted);
-    QCOMPARE(Random(9), 3);
-    QCOMPARE(Random(6), 0);
-    QCOMPARE(Random(6), 5);
+    QCOMPARE(scripted.random(9), 3);
+    QCOMPARE(scripted.random(6), 0);
+    QCOMPARE(scripted.random(6), 5);
     QCOMPARE(scripted.ranges(), QList<int>({ 9, 6, 6 }));
     QVERIFY(scripted.allInRange());
-    QCOMPARE(Random(2), 1); // starts over: 3 is out of range for 2
+    QCOMPARE(scripted.random(2), 1); // starts over: 3 is out of range for 2
     QVERIFY(!scripted.allInRange());
-    setRandomSource(nullptr);
+    MersenneRandom own;
+    own.randomize();
     for (int i = 0; i < 1000; ++i) {
-        const int draw = Random(6);
+        const int draw = own.random(6);
         QVERIFY(draw >= 0 && draw < 6);
     }
 }

@@ -1,5 +1,6 @@
-#include "common/randomsource.h"
+#include "common/pictureview.h"
 #include "graphs/parabel.h"
+#include "testsupport.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -42,8 +43,8 @@ class TestParabel : public QObject
     Q_OBJECT
 
 private:
+    ReplaceableRandom random;
     TParabel *window = nullptr;
-    std::unique_ptr<ScriptedRandom> random;
 
     // The window as the menu entries leave it.
     void powerMode();
@@ -54,7 +55,7 @@ private:
                     const QString &exponent);
     bool checkExponential(const QString &factor, const QString &base);
 
-    const QImage &picture() const { return window->drawingSurface->image(); }
+    const QImage &picture() const { return child<PictureView>(window, "drawingSurface")->image(); }
     QRgb pixel(int x, int y) const { return picture().pixel(x, y); }
     bool dark(int x, int y) const;
     // Bounding box of the dark pixels inside area (clipped to the picture).
@@ -108,34 +109,18 @@ void TestParabel::initTestCase()
 
 void TestParabel::init()
 {
-    AUFGABE = {};
-    EXPO = false;
-    window = new TParabel;
-    Parabel = window;
+    window = new TParabel(random);
 }
 
 void TestParabel::cleanup()
 {
-    setRandomSource(nullptr);
     delete window;
     window = nullptr;
-    Parabel = nullptr;
-    random.reset();
 }
 
 void TestParabel::powerMode()
 {
-    EXPO = false;
-    window->setWindowTitle(QStringLiteral("Potenzfunktionen"));
-    window->Panel4->hide();
-    window->Panel2->show();
-    window->Panel1->show();
-    window->Button1->show();
-    window->Edit3->show();
-    window->Edit4->show();
-    window->Label4->show();
-    window->Label5->show();
-    window->Panel3->hide();
+    window->setMode(GraphMode::Power);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->layout()->activate();
@@ -143,14 +128,7 @@ void TestParabel::powerMode()
 
 void TestParabel::exponentialMode()
 {
-    EXPO = true;
-    window->setWindowTitle(QStringLiteral("Exponentialfunktionen"));
-    window->Button1->hide();
-    window->Label2->hide();
-    window->Panel1->hide();
-    window->Panel2->hide();
-    window->Panel3->hide();
-    window->Panel4->show();
+    window->setMode(GraphMode::Exponential);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->layout()->activate();
@@ -158,28 +136,29 @@ void TestParabel::exponentialMode()
 
 void TestParabel::newTask(const QList<int> &draws)
 {
-    random = std::make_unique<ScriptedRandom>(draws);
-    setRandomSource(random.get());
-    (window->Panel4->isHidden() ? window->button3 : window->Button7)->click();
+    random.setDraws(draws);
+    (child<QFrame>(window, "Panel4")->isHidden() ? child<QPushButton>(window, "button3")
+                                                 : child<QPushButton>(window, "Button7"))
+        ->click();
 }
 
 bool TestParabel::checkPower(const QString &sign, const QString &shift, const QString &summand,
                              const QString &exponent)
 {
-    window->Edit1->setText(sign);
-    window->Edit2->setText(shift);
-    window->Edit3->setText(summand);
-    window->Edit4->setText(exponent);
-    window->Button1->click();
-    return window->Label2->text() == verdict(true);
+    child<QLineEdit>(window, "Edit1")->setText(sign);
+    child<QLineEdit>(window, "Edit2")->setText(shift);
+    child<QLineEdit>(window, "Edit3")->setText(summand);
+    child<QLineEdit>(window, "Edit4")->setText(exponent);
+    child<QPushButton>(window, "Button1")->click();
+    return child<QLabel>(window, "Label2")->text() == verdict(true);
 }
 
 bool TestParabel::checkExponential(const QString &factor, const QString &base)
 {
-    window->Edit5->setText(factor);
-    window->Edit6->setText(base);
-    window->Button8->click();
-    return window->Label8->text() == verdict(true);
+    child<QLineEdit>(window, "Edit5")->setText(factor);
+    child<QLineEdit>(window, "Edit6")->setText(base);
+    child<QPushButton>(window, "Button8")->click();
+    return child<QLabel>(window, "Label8")->text() == verdict(true);
 }
 
 bool TestParabel::dark(int x, int y) const
@@ -254,7 +233,7 @@ void TestParabel::layout()
     QCOMPARE(window->windowTitle(), QStringLiteral("Normalparabeln"));
     QCOMPARE(window->size(), QSize(705, 442));
     powerMode();
-    window->Panel4->show(); // both rows, as in the description
+    child<QFrame>(window, "Panel4")->show(); // both rows, as designed
     window->layout()->activate();
     QWidget *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -310,12 +289,10 @@ void TestParabel::fonts()
     QFETCH(bool, bold);
     QFETCH(bool, blackText);
 
-    // Polishing the control alone must be enough, as it is when a control is shown or
-    // measured before its window.
+    // The fonts belong to the window as it is made, before anything is shown or measured.
     QWidget *control
         = name == QLatin1String("TParabel") ? window : window->findChild<QWidget *>(name);
     QVERIFY(control);
-    control->ensurePolished();
     QCOMPARE(control->font().family(), family);
     QCOMPARE(control->font().pixelSize(), pixelSize);
     QCOMPARE(control->font().bold(), bold);
@@ -339,22 +316,26 @@ void TestParabel::faceColours()
     QVERIFY(face != QColor(Qt::white));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     // Right of the buttons, where the hidden Panel3 would be.
-    const QPoint inRow = window->Panel1->geometry().topRight() + QPoint(-20, 20);
+    const QPoint inRow = child<QFrame>(window, "Panel1")->geometry().topRight() + QPoint(-20, 20);
     QCOMPARE(image.pixelColor(inRow), face);
 
     exponentialMode();
     window->layout()->activate();
     window->render(&image);
-    const QPoint belowButtons = window->Panel4->geometry().topRight() + QPoint(-20, 50);
+    const QPoint belowButtons
+        = child<QFrame>(window, "Panel4")->geometry().topRight() + QPoint(-20, 50);
     QCOMPARE(image.pixelColor(belowButtons), face);
 }
 
 void TestParabel::tabOrderAndButtons()
 {
     powerMode();
-    QWidget *expected[] = { window->Edit1,   window->Edit2,   window->Edit3,  window->Edit4,
-                            window->Button1, window->Button4, window->button3 };
-    QWidget *widget = window->Edit1;
+    QWidget *expected[]
+        = { child<QLineEdit>(window, "Edit1"),     child<QLineEdit>(window, "Edit2"),
+            child<QLineEdit>(window, "Edit3"),     child<QLineEdit>(window, "Edit4"),
+            child<QPushButton>(window, "Button1"), child<QPushButton>(window, "Button4"),
+            child<QPushButton>(window, "button3") };
+    QWidget *widget = child<QLineEdit>(window, "Edit1");
     for (QWidget *next : expected) {
         QCOMPARE(widget, next);
         widget = widget->nextInFocusChain();
@@ -362,8 +343,9 @@ void TestParabel::tabOrderAndButtons()
             widget = widget->nextInFocusChain();
     }
     exponentialMode();
-    QWidget *row[] = { window->Button7, window->BitBtn1, window->Button8,
-                       window->BitBtn2, window->Edit5,   window->Edit6 };
+    QWidget *row[] = { child<QPushButton>(window, "Button7"), child<QPushButton>(window, "BitBtn1"),
+                       child<QPushButton>(window, "Button8"), child<QPushButton>(window, "BitBtn2"),
+                       child<QLineEdit>(window, "Edit5"),     child<QLineEdit>(window, "Edit6") };
     for (int i = 0; i + 1 < int(std::size(row)); ++i) {
         widget = row[i]->nextInFocusChain();
         while (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
@@ -374,41 +356,45 @@ void TestParabel::tabOrderAndButtons()
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
     }
-    QVERIFY(!window->BitBtn1->icon().isNull());
-    QVERIFY(!window->BitBtn2->icon().isNull());
+    QVERIFY(!child<QPushButton>(window, "BitBtn1")->icon().isNull());
+    QVERIFY(!child<QPushButton>(window, "BitBtn2")->icon().isNull());
 }
 
 void TestParabel::exponentialRowStaysAnchored()
 {
     exponentialMode();
-    QCOMPARE(window->Panel4->geometry(), QRect(0, 373, 705, 69));
-    QCOMPARE(window->drawingSurface->geometry(), QRect(0, 0, 705, 373));
+    QCOMPARE(child<QFrame>(window, "Panel4")->geometry(), QRect(0, 373, 705, 69));
+    QCOMPARE(child<PictureView>(window, "drawingSurface")->geometry(), QRect(0, 0, 705, 373));
     window->resize(805, 492);
     window->layout()->activate();
-    QCOMPARE(window->Panel4->geometry(), QRect(0, 423, 805, 69));
-    QCOMPARE(window->BitBtn1->geometry(), QRect(442, 0, 75, 37));
-    QCOMPARE(window->BitBtn2->geometry(), QRect(685, 1, 119, 37));
+    QCOMPARE(child<QFrame>(window, "Panel4")->geometry(), QRect(0, 423, 805, 69));
+    QCOMPARE(child<QPushButton>(window, "BitBtn1")->geometry(), QRect(442, 0, 75, 37));
+    QCOMPARE(child<QPushButton>(window, "BitBtn2")->geometry(), QRect(685, 1, 119, 37));
     // The answer fields stay where they are.
-    QCOMPARE(window->Edit5->geometry(), QRect(58, 6, 32, 27));
+    QCOMPARE(child<QLineEdit>(window, "Edit5")->geometry(), QRect(58, 6, 32, 27));
 
     powerMode();
     window->resize(705, 442);
     window->layout()->activate();
-    QCOMPARE(window->Panel1->geometry(), QRect(0, 349, 705, 93));
-    QCOMPARE(window->drawingSurface->geometry(), QRect(0, 0, 705, 349));
+    QCOMPARE(child<QFrame>(window, "Panel1")->geometry(), QRect(0, 349, 705, 93));
+    QCOMPARE(child<PictureView>(window, "drawingSurface")->geometry(), QRect(0, 0, 705, 349));
 }
 
 void TestParabel::accessibleNames()
 {
     const QList<QPair<QWidget *, QString>> names {
-        { window->Edit1, "Vorzeichen" }, { window->Edit2, "Verschiebung" },
-        { window->Edit4, "Exponent" },   { window->Edit3, "Summand" },
-        { window->Edit5, "Faktor" },     { window->Edit6, "Basis" },
+        { child<QLineEdit>(window, "Edit1"), "Vorzeichen" },
+        { child<QLineEdit>(window, "Edit2"), "Verschiebung" },
+        { child<QLineEdit>(window, "Edit4"), "Exponent" },
+        { child<QLineEdit>(window, "Edit3"), "Summand" },
+        { child<QLineEdit>(window, "Edit5"), "Faktor" },
+        { child<QLineEdit>(window, "Edit6"), "Basis" },
     };
     for (const auto &[edit, name] : names)
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), name);
 
-    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(window->drawingSurface);
+    QAccessibleInterface *surface
+        = QAccessible::queryAccessibleInterface(child<PictureView>(window, "drawingSurface"));
     QVERIFY(surface->text(QAccessible::Description).contains("keine Aufgabe"));
     powerMode();
     newTask({ 0, 3, 3, 0 });
@@ -416,12 +402,13 @@ void TestParabel::accessibleNames()
     exponentialMode();
     newTask({ 0, 0, 0 });
     QVERIFY(surface->text(QAccessible::Description).contains("Exponentialfunktion"));
-    window->BitBtn1->click();
+    child<QPushButton>(window, "BitBtn1")->click();
     QVERIFY(surface->text(QAccessible::Description).contains("rot markiert"));
 
-    window->Edit5->setText("1");
-    window->Button8->click();
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->Label8)->text(QAccessible::Name),
+    child<QLineEdit>(window, "Edit5")->setText("1");
+    child<QPushButton>(window, "Button8")->click();
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>(window, "Label8"))
+                 ->text(QAccessible::Name),
              verdict(false));
 }
 
@@ -495,7 +482,7 @@ void TestParabel::coordinateSystem()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join("; ")));
 
     // Texts: their ink lies inside the box whose top left corner the routine was given.
-    const QFontMetrics metrics(window->drawingSurface->font());
+    const QFontMetrics metrics(child<PictureView>(window, "drawingSurface")->font());
     const auto textBox = [&](int x, int y, const QString &text) {
         return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
     };
@@ -532,8 +519,8 @@ void TestParabel::pictureSurvivesHideAndShow()
     newTask({ 1, 2, 6, 0 });
     const QImage drawn = picture().copy();
     const auto shown = [&] {
-        QImage image(window->drawingSurface->size(), QImage::Format_RGB32);
-        window->drawingSurface->render(&image);
+        QImage image(child<PictureView>(window, "drawingSurface")->size(), QImage::Format_RGB32);
+        child<PictureView>(window, "drawingSurface")->render(&image);
         return image;
     };
     QCOMPARE(shown(), drawn);
@@ -541,7 +528,7 @@ void TestParabel::pictureSurvivesHideAndShow()
     QCoreApplication::processEvents();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->drawingSurface->repaint();
+    child<PictureView>(window, "drawingSurface")->repaint();
     QCOMPARE(picture(), drawn);
     QCOMPARE(shown(), drawn);
 
@@ -555,33 +542,34 @@ void TestParabel::pictureSurvivesHideAndShow()
 void TestParabel::newResetsTheRow()
 {
     powerMode();
-    QVERIFY(window->Label5->isVisible());
-    window->Edit1->setText("-");
-    window->Edit2->setText("3");
-    window->Edit3->setText("1");
-    window->Edit4->setText("2");
+    QVERIFY(child<QLabel>(window, "Label5")->isVisible());
+    child<QLineEdit>(window, "Edit1")->setText("-");
+    child<QLineEdit>(window, "Edit2")->setText("3");
+    child<QLineEdit>(window, "Edit3")->setText("1");
+    child<QLineEdit>(window, "Edit4")->setText("2");
     newTask({ 0, 3, 3, 0 });
-    QVERIFY(window->Edit1->text().isEmpty());
-    QVERIFY(window->Edit2->text().isEmpty());
-    QVERIFY(window->Edit3->text().isEmpty());
-    QVERIFY(window->Edit4->text().isEmpty());
-    QVERIFY(window->Label2->text().isEmpty());
-    QCOMPARE(window->Label3->text(), "(x +");
-    QCOMPARE(window->Label4->text(), ") +");
-    QVERIFY(window->Label3->width() >= window->Label3->sizeHint().width());
-    QVERIFY(!window->Label5->isVisible());
-    QVERIFY(window->Edit4->isVisible());
+    QVERIFY(child<QLineEdit>(window, "Edit1")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window, "Edit2")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window, "Edit3")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window, "Edit4")->text().isEmpty());
+    QVERIFY(child<QLabel>(window, "Label2")->text().isEmpty());
+    QCOMPARE(child<QLabel>(window, "Label3")->text(), "(x +");
+    QCOMPARE(child<QLabel>(window, "Label4")->text(), ") +");
+    QVERIFY(child<QLabel>(window, "Label3")->width()
+            >= child<QLabel>(window, "Label3")->sizeHint().width());
+    QVERIFY(!child<QLabel>(window, "Label5")->isVisible());
+    QVERIFY(child<QLineEdit>(window, "Edit4")->isVisible());
 
     exponentialMode();
-    window->Edit5->setText("2");
-    window->Edit6->setText("3");
-    window->Label8->setText(verdict(false));
+    child<QLineEdit>(window, "Edit5")->setText("2");
+    child<QLineEdit>(window, "Edit6")->setText("3");
+    child<QLabel>(window, "Label8")->setText(verdict(false));
     newTask({ 0, 0, 0 });
-    QVERIFY(window->Edit5->text().isEmpty());
-    QVERIFY(window->Edit6->text().isEmpty());
-    QVERIFY(window->Label8->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window, "Edit5")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window, "Edit6")->text().isEmpty());
+    QVERIFY(child<QLabel>(window, "Label8")->text().isEmpty());
     // The power row's variables stay as the last power task left them.
-    QCOMPARE(AUFGABE.EX, 2);
+    QCOMPARE(window->task().EX, 2);
 }
 
 void TestParabel::plottedRows_data()
@@ -681,7 +669,7 @@ void TestParabel::everyPowerTask()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join("\n")));
-    QVERIFY(window->Label2->isVisible());
+    QVERIFY(child<QLabel>(window, "Label2")->isVisible());
 }
 
 void TestParabel::everyExponentialTask()
@@ -781,7 +769,7 @@ void TestParabel::powerEdgeCases()
     if (!powerDraws.isEmpty())
         newTask(powerDraws);
     QCOMPARE(checkPower(answer[0], answer[1], answer[2], answer[3]), right);
-    QVERIFY(window->Label2->isVisible());
+    QVERIFY(child<QLabel>(window, "Label2")->isVisible());
 }
 
 void TestParabel::exponentialBeforeAnyTask()
@@ -789,7 +777,7 @@ void TestParabel::exponentialBeforeAnyTask()
     exponentialMode();
     for (const QString &base : { "", "0", "1/0", "1/inf", "inf" })
         QVERIFY(!checkExponential("0", base));
-    QCOMPARE(window->Label8->text(), verdict(false));
+    QCOMPARE(child<QLabel>(window, "Label8")->text(), verdict(false));
 
     // Power tasks leave the base at 0 as well.
     powerMode();
@@ -901,13 +889,13 @@ void TestParabel::helpMarksTheReadingPoints()
                     return true;
         return false;
     };
-    window->BitBtn1->click(); // before any task: nothing to mark
+    child<QPushButton>(window, "BitBtn1")->click(); // before any task: nothing to mark
     QVERIFY(!marked(170, 290));
 
     newTask({ 1, 2, 1 }); // 2 * (1/4)^x: read at (0 | 2) and (-1 | 8)
     QVERIFY(!marked(170, 260));
     QVERIFY(!marked(140, 80));
-    window->BitBtn1->click();
+    child<QPushButton>(window, "BitBtn1")->click();
     QVERIFY(marked(170, 260));
     QVERIFY(marked(140, 80));
     QVERIFY(!marked(200, 290));
@@ -928,7 +916,7 @@ void TestParabel::helpMarksTheReadingPoints()
     QVERIFY(!marked(170, 260));
 
     newTask({ 0, 3, 0 }); // 5^x: read at (0 | 1) and (1 | 5)
-    window->BitBtn1->click();
+    child<QPushButton>(window, "BitBtn1")->click();
     QVERIFY(marked(170, 290));
     QVERIFY(marked(200, 170));
 }
@@ -956,40 +944,40 @@ void TestParabel::edit4Change()
     QFETCH(QString, shown);
     powerMode();
     newTask({ 0, 3, 3, 0 });
-    QTest::keyClicks(window->Edit4, typed);
-    QCOMPARE(window->Edit4->text(), shown);
+    QTest::keyClicks(child<QLineEdit>(window, "Edit4"), typed);
+    QCOMPARE(child<QLineEdit>(window, "Edit4")->text(), shown);
     // The half is never the expected exponent.
-    window->Edit1->clear();
-    window->Edit2->setText("-2");
-    window->Edit3->setText("-2");
-    window->Button1->click();
-    QCOMPARE(window->Label2->text(), verdict(false));
+    child<QLineEdit>(window, "Edit1")->clear();
+    child<QLineEdit>(window, "Edit2")->setText("-2");
+    child<QLineEdit>(window, "Edit3")->setText("-2");
+    child<QPushButton>(window, "Button1")->click();
+    QCOMPARE(child<QLabel>(window, "Label2")->text(), verdict(false));
 }
 
 void TestParabel::enterPressesNoButton()
 {
     powerMode();
     newTask({ 1, 2, 6, 0 });
-    const GraphTask task = AUFGABE;
+    const GraphTask task = window->task();
     QList<QSignalSpy *> spies;
     for (QPushButton *button : window->findChildren<QPushButton *>())
         spies << new QSignalSpy(button, &QPushButton::clicked);
-    window->Edit2->setFocus();
-    QTest::keyClicks(window->Edit2, "-3");
-    QTest::keyClick(window->Edit2, Qt::Key_Return);
-    QTest::keyClick(window->Edit2, Qt::Key_Enter);
+    child<QLineEdit>(window, "Edit2")->setFocus();
+    QTest::keyClicks(child<QLineEdit>(window, "Edit2"), "-3");
+    QTest::keyClick(child<QLineEdit>(window, "Edit2"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(window, "Edit2"), Qt::Key_Enter);
 
     exponentialMode();
-    window->Edit6->setFocus();
-    QTest::keyClicks(window->Edit6, "1/2");
-    QTest::keyClick(window->Edit6, Qt::Key_Return);
+    child<QLineEdit>(window, "Edit6")->setFocus();
+    QTest::keyClicks(child<QLineEdit>(window, "Edit6"), "1/2");
+    QTest::keyClick(child<QLineEdit>(window, "Edit6"), Qt::Key_Return);
 
     for (QSignalSpy *spy : spies)
         QCOMPARE(spy->count(), 0);
     qDeleteAll(spies);
-    QCOMPARE(AUFGABE, task);
-    QCOMPARE(window->Edit2->text(), "-3");
-    QCOMPARE(window->Edit6->text(), "1/2");
+    QCOMPARE(window->task(), task);
+    QCOMPARE(child<QLineEdit>(window, "Edit2")->text(), "-3");
+    QCOMPARE(child<QLineEdit>(window, "Edit6")->text(), "1/2");
     QVERIFY(window->isVisible());
 }
 
@@ -997,21 +985,21 @@ void TestParabel::escapeKeyKeepsTheWindow()
 {
     // Modeless, as the power functions show it.
     powerMode();
-    window->Edit2->setFocus();
-    QTest::keyClicks(window->Edit2, "-3");
-    QTest::keyClick(window->Edit2, Qt::Key_Escape);
+    child<QLineEdit>(window, "Edit2")->setFocus();
+    QTest::keyClicks(child<QLineEdit>(window, "Edit2"), "-3");
+    QTest::keyClick(child<QLineEdit>(window, "Edit2"), Qt::Key_Escape);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->Edit2->text(), "-3");
+    QCOMPARE(child<QLineEdit>(window, "Edit2")->text(), "-3");
 
     // Modal, as the exponential functions show it: the modal showing goes on.
     exponentialMode();
     window->hide();
     bool stillShown = false;
     QTimer::singleShot(0, window, [&] {
-        QTest::keyClick(window->Edit5, Qt::Key_Escape);
+        QTest::keyClick(child<QLineEdit>(window, "Edit5"), Qt::Key_Escape);
         QTest::keyClick(window, Qt::Key_Escape);
         stillShown = window->isVisible() && QApplication::activeModalWidget() == window;
-        window->BitBtn2->click();
+        child<QPushButton>(window, "BitBtn2")->click();
     });
     QTimer::singleShot(5000, window, [&] { window->done(-1); }); // a safety net, not the test
     QCOMPARE(window->exec(), int(QDialog::Rejected));
@@ -1039,14 +1027,14 @@ void TestParabel::closing()
     // Modeless, as the power functions show it.
     powerMode();
     newTask({ 0, 3, 3, 0 });
-    window->Edit2->setText("-2");
+    child<QLineEdit>(window, "Edit2")->setText("-2");
     if (how == QLatin1String("BitBtn2"))
-        window->Panel4->show();
+        child<QFrame>(window, "Panel4")->show();
     closeIt();
     QVERIFY(window->isHidden());
-    QCOMPARE(Parabel, window);
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose)); // closed is hidden, not gone
     window->show();
-    QCOMPARE(window->Edit2->text(), "-2");
+    QCOMPARE(child<QLineEdit>(window, "Edit2")->text(), "-2");
 
     // Modal, as the exponential functions show it: closing ends the modal showing.
     if (how == QLatin1String("Button4"))

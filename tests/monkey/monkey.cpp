@@ -6,8 +6,10 @@
 // It prints its seed; the same seed replays the same actions.
 #include "app/form1.h"
 #include "app/startup.h"
+#include "common/randomsource.h"
 #include "graphs/graphtask.h"
 #include "graphs/parabel.h"
+#include "testsupport.h"
 #include "triangle/trigform.h"
 
 #include <QAbstractButton>
@@ -55,12 +57,15 @@ const QString description
 class Monkey : public QObject
 {
 public:
-    Monkey(quint64 seed, int actions) : m_rng(seed), m_seed(seed), m_left(actions)
+    Monkey(TForm1 &form, quint64 seed, int actions)
+        : Form1(&form), TrigForm(&form.trigForm()), Parabel(&form.parabel()), m_rng(seed),
+          m_seed(seed), m_left(actions)
     {
         // Every way of pressing "Neu" may empty the window's answers; nothing else may.
-        for (QAbstractButton *neu : { static_cast<QAbstractButton *>(TrigForm->Button2),
-                                      static_cast<QAbstractButton *>(Parabel->button3),
-                                      static_cast<QAbstractButton *>(Parabel->Button7) }) {
+        for (QAbstractButton *neu :
+             { static_cast<QAbstractButton *>(child<QPushButton>(TrigForm, "Button2")),
+               static_cast<QAbstractButton *>(child<QPushButton>(Parabel, "button3")),
+               static_cast<QAbstractButton *>(child<QPushButton>(Parabel, "Button7")) }) {
             QWidget *window = neu->window();
             connect(neu, &QAbstractButton::pressed, this,
                     [this, window] { m_neuRunning = window; });
@@ -281,23 +286,23 @@ private:
         }
 
         // Verdict lines: empty, their description or one of the two sentences.
-        if (!verdictTexts.contains(Parabel->Label2->text())
-            && Parabel->Label2->text() != description)
-            return fail(QStringLiteral("Label2 reads \"%1\"").arg(Parabel->Label2->text()));
-        if (!verdictTexts.contains(Parabel->Label8->text()))
-            return fail(QStringLiteral("Label8 reads \"%1\"").arg(Parabel->Label8->text()));
+        if (!verdictTexts.contains(child<QLabel>(Parabel, "Label2")->text())
+            && child<QLabel>(Parabel, "Label2")->text() != description)
+            return fail(QStringLiteral("Label2 reads \"%1\"")
+                            .arg(child<QLabel>(Parabel, "Label2")->text()));
+        if (!verdictTexts.contains(child<QLabel>(Parabel, "Label8")->text()))
+            return fail(QStringLiteral("Label8 reads \"%1\"")
+                            .arg(child<QLabel>(Parabel, "Label8")->text()));
 
         // Every solution shown belongs to the task on screen.
-        const TriangleTask task { TrigForm->A,     TrigForm->B,    TrigForm->C,
-                                  TrigForm->ALPHA, TrigForm->BETA, TrigForm->GAMMA,
-                                  TrigForm->LA,    TrigForm->LB,   TrigForm->LC };
+        const TriangleTask &task = TrigForm->task();
         const std::array<std::pair<QLabel *, Row>, 6> solutions
-            = { { { TrigForm->Label6, Row::A },
-                  { TrigForm->Label7, Row::B },
-                  { TrigForm->Label8, Row::C },
-                  { TrigForm->Label9, Row::Alpha },
-                  { TrigForm->Label10, Row::Beta },
-                  { TrigForm->Label12, Row::Gamma } } };
+            = { { { child<QLabel>(TrigForm, "Label6"), Row::A },
+                  { child<QLabel>(TrigForm, "Label7"), Row::B },
+                  { child<QLabel>(TrigForm, "Label8"), Row::C },
+                  { child<QLabel>(TrigForm, "Label9"), Row::Alpha },
+                  { child<QLabel>(TrigForm, "Label10"), Row::Beta },
+                  { child<QLabel>(TrigForm, "Label12"), Row::Gamma } } };
         for (const auto &[label, row] : solutions) {
             if (!label->text().isEmpty() && label->text() != valueText(row, task, QLocale()))
                 return fail(
@@ -307,15 +312,21 @@ private:
 
         // The graph window's rows follow its mode.
         if (Parabel->isVisible() && m_neuRunning != Parabel) {
-            const bool rowsOk = EXPO
-                ? (!Parabel->Panel4->isHidden() && Parabel->Panel1->isHidden())
-                : (Parabel->Panel4->isHidden() && !Parabel->Panel1->isHidden()
-                   && !Parabel->Panel2->isHidden() && Parabel->Panel3->isHidden());
+            const bool rowsOk = Parabel->mode() == GraphMode::Exponential
+                ? (!child<QFrame>(Parabel, "Panel4")->isHidden()
+                   && child<QFrame>(Parabel, "Panel1")->isHidden())
+                : (child<QFrame>(Parabel, "Panel4")->isHidden()
+                   && !child<QFrame>(Parabel, "Panel1")->isHidden()
+                   && !child<QFrame>(Parabel, "Panel2")->isHidden()
+                   && child<QFrame>(Parabel, "Panel3")->isHidden());
             if (!rowsOk)
                 return fail(QStringLiteral("the graph window's rows do not match its mode"));
         }
     }
 
+    TForm1 *Form1;
+    TTrigForm *TrigForm;
+    TParabel *Parabel;
     std::mt19937_64 m_rng;
     quint64 m_seed;
     int m_left;
@@ -346,9 +357,10 @@ int main(int argc, char *argv[])
     std::printf("monkey: seed %llu, %d actions\n", static_cast<unsigned long long>(seed), actions);
     std::fflush(stdout);
 
-    createWindows();
-    showMainWindow();
-    Monkey monkey(seed, actions);
+    MersenneRandom random;
+    TForm1 form(random);
+    showMainWindow(form);
+    Monkey monkey(form, seed, actions);
     monkey.start();
     const int result = QApplication::exec();
     monkey.summary();

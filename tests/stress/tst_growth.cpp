@@ -1,3 +1,4 @@
+#include "common/randomsource.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
 
@@ -37,14 +38,12 @@ void TestGrowth::initTestCase()
 #endif
     if (residentMiB() < 0)
         QSKIP("No /proc/self/statm here.");
-    TrigForm = new TTrigForm;
-    Parabel = new TParabel;
 }
 
 void TestGrowth::neu_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("mode"); // RW for the triangle window, EXPO for the graph window
+    QTest::addColumn<bool>("mode"); // right-angled or exponential
 
     QTest::newRow("right-angled") << "triangle" << true;
     QTest::newRow("sine law") << "triangle" << false;
@@ -58,20 +57,18 @@ void TestGrowth::neu()
     QFETCH(bool, mode);
 
     const bool triangle = window == QLatin1String("triangle");
-    QWidget *w = triangle ? static_cast<QWidget *>(TrigForm) : static_cast<QWidget *>(Parabel);
-    if (triangle) {
-        TrigForm->RW = mode;
-    } else {
-        EXPO = mode;
-        Parabel->Panel1->setVisible(!mode);
-        Parabel->Panel4->setVisible(mode);
-    }
+    MersenneRandom random(7);
+    TTrigForm trigForm(random);
+    TParabel parabel(random);
+    trigForm.setMode(mode ? TriangleMode::RightAngled : TriangleMode::SineLaw);
+    parabel.setMode(mode ? GraphMode::Exponential : GraphMode::Power);
+    QWidget *w = triangle ? static_cast<QWidget *>(&trigForm) : static_cast<QWidget *>(&parabel);
     w->show();
     auto press = [&] {
         if (triangle)
-            TrigForm->Button2Click();
+            trigForm.Button2Click();
         else
-            Parabel->button3Click();
+            parabel.button3Click();
         QCoreApplication::processEvents();
     };
     for (int i = 0; i < 100; ++i)

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(Point)
 
 namespace {
 
-const QRect storedArea(0, 0, 648, 516);
+const QRect designedArea(0, 0, 648, 516);
 const QSize letter(9, 17);
 const QLocale german(QLocale::German, QLocale::Germany);
 
@@ -29,8 +29,8 @@ struct Built
     QList<int> ranges;
 };
 
-Built build(bool rw, const QList<int> &draws, Acceptance acceptance = Acceptance::Mended,
-            const QRect &area = storedArea)
+Built build(bool rw, const QList<int> &draws, Acceptance acceptance = Acceptance::Strict,
+            const QRect &area = designedArea)
 {
     ScriptedRandom random(draws);
     Built b;
@@ -75,9 +75,9 @@ void TestTriangleModel::trafoAndLengths_data()
     QTest::addColumn<Point>("model");
     QTest::addColumn<Point>("pixel");
 
-    QTest::newRow("centre") << storedArea << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("left") << storedArea << Point { -15, 5 } << Point { 24, 158 };
-    QTest::newRow("top") << storedArea << Point { 1, 9 } << Point { 344, 78 };
+    QTest::newRow("centre") << designedArea << Point { 0, 0 } << Point { 324, 258 };
+    QTest::newRow("left") << designedArea << Point { -15, 5 } << Point { 24, 158 };
+    QTest::newRow("top") << designedArea << Point { 1, 9 } << Point { 344, 78 };
     // Halves go to the even neighbour: 324.5 -> 324, 325.5 -> 326.
     QTest::newRow("width 649") << QRect(0, 0, 649, 516) << Point { 0, 0 } << Point { 324, 258 };
     QTest::newRow("width 651") << QRect(0, 0, 651, 516) << Point { 0, 0 } << Point { 326, 258 };
@@ -99,10 +99,10 @@ void TestTriangleModel::lengthsInModelUnits()
 {
     const Point u { -10, 5 };
     const Point v { -7, 9 };
-    QCOMPARE(laenge(storedArea, u, v), 100.0);
+    QCOMPARE(laenge(designedArea, u, v), 100.0);
     QCOMPARE(laenge(QRect(0, 0, 651, 517), u, v), 100.0);
     QCOMPARE(laenge2(u, v), 5.0);
-    QCOMPARE(laenge1(storedArea, u, trafo(storedArea, v)), 100.0);
+    QCOMPARE(laenge1(designedArea, u, trafo(designedArea, v)), 100.0);
 }
 
 void TestTriangleModel::taskCodes()
@@ -125,12 +125,12 @@ void TestTriangleModel::rightAngledExample()
     ScriptedRandom random(rightAngledDraws);
     Built b;
     b.task = before;
-    b.attempts = constructTriangle(b.task, true, storedArea, letter, random, nullptr);
+    b.attempts = constructTriangle(b.task, true, designedArea, letter, random, nullptr);
     const TriangleTask &t = b.task;
     QCOMPARE(b.attempts, 1);
     QCOMPARE(random.ranges(), QList<int>({ 6, 16, 10, 6 }));
-    QCOMPARE(trafo(storedArea, t.A), (Point { 84, 298 }));
-    QCOMPARE(trafo(storedArea, t.C), (Point { 284, 138 }));
+    QCOMPARE(trafo(designedArea, t.A), (Point { 84, 298 }));
+    QCOMPARE(trafo(designedArea, t.C), (Point { 284, 138 }));
     QCOMPARE(t.B, (Point { 366, 240 }));
     QCOMPARE(t.LA, 3.89);
     QCOMPARE(t.LB, 7.58);
@@ -160,7 +160,7 @@ void TestTriangleModel::flatDrawRejected()
 {
     // A = (-15, 4), C = (-4, 4), B = (10, 4) lie on one line and pass the size conditions.
     const QList<int> flat = { 0, 14, 4, 0, 5, 14 };
-    const Built described = build(false, flat, Acceptance::AsDescribed);
+    const Built described = build(false, flat, Acceptance::SizeOnly);
     QCOMPARE(described.task.GAMMA, 180.0);
     QCOMPARE(described.task.ALPHA, 0.0);
     QCOMPARE(described.task.BETA, 0.0);
@@ -176,7 +176,7 @@ void TestTriangleModel::cutOffVertexRejected()
 {
     // A = (-10, -10), C = (0, 9) puts B at (650, 250), beyond the right edge.
     const QList<int> cutOff = { 5, 0, 8, 5 };
-    const Built described = build(true, cutOff, Acceptance::AsDescribed);
+    const Built described = build(true, cutOff, Acceptance::SizeOnly);
     QCOMPARE(described.task.B, (Point { 650, 250 }));
 
     const Built mended = build(true, cutOff + rightAngledDraws);
@@ -186,11 +186,11 @@ void TestTriangleModel::cutOffVertexRejected()
     // The letter counts too: a B just inside whose letter would stick out is rejected.
     Attempt t;
     t.B = { 648 - 4 - letter.width(), 100 };
-    QVERIFY(!cutsOffB(t, storedArea, letter));
+    QVERIFY(!cutsOffB(t, designedArea, letter));
     t.B.X += 1;
-    QVERIFY(cutsOffB(t, storedArea, letter));
+    QVERIFY(cutsOffB(t, designedArea, letter));
     t.B = { 300, 516 - 2 - letter.height() + 1 };
-    QVERIFY(cutsOffB(t, storedArea, letter));
+    QVERIFY(cutsOffB(t, designedArea, letter));
 }
 
 void TestTriangleModel::cosineBeyondOneReported()
@@ -299,7 +299,7 @@ void TestTriangleModel::randomTasks()
     for (int i = 0; i < 3000; ++i) {
         TriangleTask t;
         QStringList messages;
-        constructTriangle(t, rw, storedArea, letter, random,
+        constructTriangle(t, rw, designedArea, letter, random,
                           [&messages](const QString &text) { messages.append(text); });
         const QString where = QStringLiteral("task %1").arg(i);
         QVERIFY2(messages.isEmpty(), qPrintable(where));
@@ -310,7 +310,7 @@ void TestTriangleModel::randomTasks()
         // Vertex B and its letter lie in the picture in both modes.
         Attempt inPixels;
         inPixels.B = t.B;
-        QVERIFY2(!cutsOffB(inPixels, storedArea, letter), qPrintable(where));
+        QVERIFY2(!cutsOffB(inPixels, designedArea, letter), qPrintable(where));
         if (rw) {
             // a² + b² = c² up to the rounding of the three sides to hundredths.
             const double slack = 0.01 * (t.LA + t.LB + t.LC) + 1e-9;
@@ -327,13 +327,13 @@ void TestTriangleModel::randomTasks()
 void TestTriangleModel::helpMarksOfExamples()
 {
     const TriangleTask rightAngled = build(true, rightAngledDraws).task;
-    HelpMarks m = helpMarks(rightAngled, "ab", true, TaskKind::RightAngled, true, storedArea);
+    HelpMarks m = helpMarks(rightAngled, "ab", true, true, designedArea);
     // Sides a and b, no arc.
     QCOMPARE(m.lines, QList<QLine>({ QLine(284, 138, 366, 240), QLine(84, 298, 284, 138) }));
     QVERIFY(m.arcs.isEmpty());
 
     const TriangleTask sineLaw = build(false, sineLawDraws).task;
-    m = helpMarks(sineLaw, "bv", false, TaskKind::SineLaw, false, storedArea);
+    m = helpMarks(sineLaw, "bv", false, false, designedArea);
     QCOMPARE(m.lines, QList<QLine>({ QLine(84, 298, 284, 138) }));
     // Directions in 1/6000 of a turn, handed to the arc unchanged: STA = 79.39.
     QCOMPARE(m.arcs,
@@ -341,13 +341,13 @@ void TestTriangleModel::helpMarksOfExamples()
                               { QRect(514, 208, 100, 100), 2979, -467 } }));
 
     // γ given: its arc around C, from side a clockwise.
-    m = helpMarks(sineLaw, "bu", false, TaskKind::SineLaw, true, storedArea);
+    m = helpMarks(sineLaw, "bu", false, true, designedArea);
     QCOMPARE(m.arcs,
              QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
                               { QRect(244, 98, 80, 80), -397, -1878 } }));
 
     // Before the first task: B = (0, 0), an α arc of sweep 0 in the sine-law mode.
-    m = helpMarks(TriangleTask(), STR2(), false, TaskKind::None, false, storedArea);
+    m = helpMarks(TriangleTask(), STR2(), false, false, designedArea);
     QVERIFY(m.lines.isEmpty());
     QCOMPARE(m.arcs, QList<HelpArc>({ { QRect(274, 208, 100, 100), 642, 0 } }));
 }
@@ -356,10 +356,10 @@ void TestTriangleModel::helpArcsOpenTowardsC()
 {
     // A = (-15, 5), C = (-4, 4), B = (12, 5): C lies just below AB.
     const TriangleTask t = build(false, { 0, 15, 4, 0, 3, 15 }).task;
-    const TriangleFigure f = figureOf(t, storedArea);
+    const TriangleFigure f = figureOf(t, designedArea);
     QVERIFY(cBelowAB(f));
-    QVERIFY(!cBelowAB(figureOf(build(false, sineLawDraws).task, storedArea)));
-    const HelpMarks m = helpMarks(t, "cv", false, TaskKind::SineLaw, true, storedArea);
+    QVERIFY(!cBelowAB(figureOf(build(false, sineLawDraws).task, designedArea)));
+    const HelpMarks m = helpMarks(t, "cv", false, true, designedArea);
     QCOMPARE(m.arcs.size(), 3);
     // Each arc's middle lies inside the angle it marks, on C's side of AB for A and B.
     auto cross = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
@@ -388,7 +388,7 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
     QCOMPARE(t.B, (Point { 284, 255 }));
     QCOMPARE(direction6000({ 284, 158 }, t.B), -1500.0);
 
-    const HelpMarks m = helpMarks(t, "cu", false, TaskKind::RightAngled, true, storedArea);
+    const HelpMarks m = helpMarks(t, "cu", false, true, designedArea);
     // Side c, the α arc of the sine-law mode, no arc at C but the square mark of the right angle.
     QCOMPARE(m.arcs.size(), 1);
     QCOMPARE(m.arcs.at(0).rect.center(), QPoint(63, 157)); // around A = (64, 158)
@@ -397,7 +397,7 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
                             QLine(284, 168, 274, 168) }));
 
     // In its own mode it marks the given parts, nothing at C.
-    const HelpMarks own = helpMarks(t, "cu", true, TaskKind::RightAngled, true, storedArea);
+    const HelpMarks own = helpMarks(t, "cu", true, true, designedArea);
     QCOMPARE(own.lines, QList<QLine>({ QLine(284, 255, 64, 158) }));
     QCOMPARE(own.arcs.size(), 1);
 }
@@ -405,12 +405,12 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
 void TestTriangleModel::pictureOfATask()
 {
     const TriangleTask t = build(false, sineLawDraws).task;
-    const TriangleFigure f = figureOf(t, storedArea);
-    QImage image(storedArea.size(), QImage::Format_RGB32);
+    const TriangleFigure f = figureOf(t, designedArea);
+    QImage image(designedArea.size(), QImage::Format_RGB32);
     image.fill(Qt::blue);
     QPainter painter(&image);
     drawTriangle(painter, image.size(), f);
-    HelpMarks marks = helpMarks(t, "bv", false, TaskKind::SineLaw, false, storedArea);
+    HelpMarks marks = helpMarks(t, "bv", false, false, designedArea);
     drawHelpMarks(painter, marks);
     painter.end();
 

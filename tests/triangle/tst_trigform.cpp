@@ -1,4 +1,5 @@
-#include "common/randomsource.h"
+#include "common/pictureview.h"
+#include "testsupport.h"
 #include "triangle/trianglepicture.h"
 #include "triangle/trigform.h"
 
@@ -114,28 +115,28 @@ private slots:
 
 private:
     void newTask(bool rw, const QList<int> &draws);
+    PictureView *view() const { return child<PictureView>(form.get(), "Image1"); }
     QImage shown(); // the drawing area as it is on the screen
+    // The picture drawn into an image of the drawing area's designed size.
+    QImage drawn() const { return view()->renderPicture(QSize(648, 516)); }
 
+    ReplaceableRandom random;
     std::unique_ptr<TTrigForm> form;
 };
 
 void TestTrigForm::initTestCase()
 {
     QVERIFY2(!QFontDatabase::families().isEmpty(), "no fonts: letters would be drawn as boxes");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void TestTrigForm::init()
 {
-    form = std::make_unique<TTrigForm>();
-    TrigForm = form.get();
-    form->ShowMessage = [](const QString &text) { QFAIL(qPrintable("message box: " + text)); };
+    form = std::make_unique<TTrigForm>(random, germanLocale());
+    form->setShowMessage([](const QString &text) { QFAIL(qPrintable("message box: " + text)); });
 }
 
 void TestTrigForm::cleanup()
 {
-    setRandomSource(nullptr);
-    TrigForm = nullptr;
     form.reset();
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
@@ -143,19 +144,17 @@ void TestTrigForm::cleanup()
 
 void TestTrigForm::newTask(bool rw, const QList<int> &draws)
 {
-    ScriptedRandom random(draws);
-    setRandomSource(&random);
-    form->RW = rw;
+    random.setDraws(draws);
+    form->setMode(rw ? TriangleMode::RightAngled : TriangleMode::SineLaw);
     form->Button2Click();
-    setRandomSource(nullptr);
-    QVERIFY(random.allInRange());
-    QCOMPARE(random.used(), draws.size());
+    QVERIFY(random.scripted().allInRange());
+    QCOMPARE(random.scripted().used(), draws.size());
 }
 
 QImage TestTrigForm::shown()
 {
-    QImage image(form->Image1->size(), QImage::Format_RGB32);
-    form->Image1->render(&image);
+    QImage image(view()->size(), QImage::Format_RGB32);
+    view()->render(&image);
     return image;
 }
 
@@ -223,8 +222,11 @@ void TestTrigForm::windowAndButtons()
     QCOMPARE(form->windowTitle(), QString("TrigForm"));
     QCOMPARE(form->size(), QSize(834, 558));
     const QList<QWidget *> chain
-        = { form->Button1, form->BitBtn2, form->Button2, form->BitBtn1, form->Edit1,
-            form->Edit2,   form->Edit3,   form->Edit4,   form->Edit5,   form->Edit6 };
+        = { child<QPushButton>(form.get(), "Button1"), child<QPushButton>(form.get(), "BitBtn2"),
+            child<QPushButton>(form.get(), "Button2"), child<QPushButton>(form.get(), "BitBtn1"),
+            child<QLineEdit>(form.get(), "Edit1"),     child<QLineEdit>(form.get(), "Edit2"),
+            child<QLineEdit>(form.get(), "Edit3"),     child<QLineEdit>(form.get(), "Edit4"),
+            child<QLineEdit>(form.get(), "Edit5"),     child<QLineEdit>(form.get(), "Edit6") };
     auto nextTabStop = [](QWidget *w) {
         do
             w = w->nextInFocusChain();
@@ -233,75 +235,85 @@ void TestTrigForm::windowAndButtons()
     };
     for (int i = 0; i + 1 < chain.size(); ++i)
         QCOMPARE(nextTabStop(chain.at(i)), chain.at(i + 1));
-    for (QPushButton *button : { form->Button2, form->BitBtn1, form->Button1, form->BitBtn2 }) {
+    for (QPushButton *button :
+         { child<QPushButton>(form.get(), "Button2"), child<QPushButton>(form.get(), "BitBtn1"),
+           child<QPushButton>(form.get(), "Button1"), child<QPushButton>(form.get(), "BitBtn2") }) {
         QVERIFY(!button->autoDefault());
         QVERIFY(!button->isDefault());
     }
 
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QVERIFY(!form->BitBtn1->icon().isNull());
-    QVERIFY(!form->BitBtn2->icon().isNull());
-    QCOMPARE(form->focusWidget(), form->Edit1);
+    QVERIFY(!child<QPushButton>(form.get(), "BitBtn1")->icon().isNull());
+    QVERIFY(!child<QPushButton>(form.get(), "BitBtn2")->icon().isNull());
+    QCOMPARE(form->focusWidget(), child<QLineEdit>(form.get(), "Edit1"));
     QCOMPARE(form->pos(), QPoint(167, 136)); // not centred
 
     // Larger, the drawing area takes the room and the panels keep their width and height.
     form->resize(1000, 700);
-    QTRY_COMPARE(form->Image1->geometry(), QRect(0, 0, 814, 658));
-    QCOMPARE(form->Panel2->geometry(), QRect(814, 0, 186, 658));
-    QCOMPARE(form->Panel1->geometry(), QRect(0, 658, 1000, 42));
-    QCOMPARE(form->BitBtn2->geometry(), QRect(880, 1, 119, 40));
+    QTRY_COMPARE(view()->geometry(), QRect(0, 0, 814, 658));
+    QCOMPARE(child<QFrame>(form.get(), "Panel2")->geometry(), QRect(814, 0, 186, 658));
+    QCOMPARE(child<QFrame>(form.get(), "Panel1")->geometry(), QRect(0, 658, 1000, 42));
+    QCOMPARE(child<QPushButton>(form.get(), "BitBtn2")->geometry(), QRect(880, 1, 119, 40));
     QCOMPARE(form->trafo({ 0, 0 }), (Point { 407, 329 }));
 }
 
 void TestTrigForm::initialState()
 {
-    QCOMPARE(form->A, (Point {}));
-    QCOMPARE(form->B, (Point {}));
-    QCOMPARE(form->C, (Point {}));
-    for (double value : { form->ALPHA, form->BETA, form->GAMMA, form->LA, form->LB, form->LC })
+    const TriangleTask &task = form->task();
+    QCOMPARE(task.A, (Point {}));
+    QCOMPARE(task.B, (Point {}));
+    QCOMPARE(task.C, (Point {}));
+    for (double value : { task.ALPHA, task.BETA, task.GAMMA, task.LA, task.LB, task.LC })
         QCOMPARE(value, 0.0);
-    QCOMPARE(form->W, STR2());
-    QVERIFY(!form->RW);
-    QCOMPARE(form->taskKind(), TaskKind::None);
+    QCOMPARE(form->taskCode(), STR2());
+    QCOMPARE(form->mode(), TriangleMode::SineLaw);
+    QCOMPARE(task.kind, TaskKind::None);
     for (QLineEdit *edit :
-         { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 })
+         { child<QLineEdit>(form.get(), "Edit1"), child<QLineEdit>(form.get(), "Edit2"),
+           child<QLineEdit>(form.get(), "Edit3"), child<QLineEdit>(form.get(), "Edit4"),
+           child<QLineEdit>(form.get(), "Edit5"), child<QLineEdit>(form.get(), "Edit6") })
         QVERIFY(!edit->isHidden());
-    QVERIFY(form->Image1->picture().isNull());
+    QVERIFY(!form->picture().figure);
     QCOMPARE(form->trafo({ -15, 5 }), (Point { 24, 158 }));
-    QCOMPARE(form->laenge({ -10, 5 }, { -7, 9 }), 100.0);
-    QCOMPARE(form->laenge2({ -10, 5 }, { -7, 9 }), 5.0);
 }
 
 void TestTrigForm::checkBeforeFirstTask()
 {
     form->Button1Click();
-    for (QLabel *label : { form->Label6, form->Label7, form->Label8 })
+    for (QLabel *label : { child<QLabel>(form.get(), "Label6"), child<QLabel>(form.get(), "Label7"),
+                           child<QLabel>(form.get(), "Label8") })
         QCOMPARE(label->text(), QString("0 cm"));
-    for (QLabel *label : { form->Label9, form->Label10, form->Label12 })
+    for (QLabel *label :
+         { child<QLabel>(form.get(), "Label9"), child<QLabel>(form.get(), "Label10"),
+           child<QLabel>(form.get(), "Label12") })
         QCOMPARE(label->text(), QString("0 °"));
     // "Hilfe" before the first task: an α arc of sweep 0 draws nothing, and nothing fails.
     form->BitBtn1Click();
-    QCOMPARE(countColour(form->Image1->retainedImage(), red), 0);
+    QCOMPARE(countColour(drawn(), red), 0);
 }
 
 void TestTrigForm::checkRoundsStoredValues()
 {
-    // 10 * 14.05 formed exactly lies above 140.5; 72.5 is an exact half and goes to 72.
-    form->LA = 7.25;
-    form->LB = 7.35;
-    form->LC = 14.05;
-    form->ALPHA = 27.17;
-    form->BETA = 62.83;
-    form->GAMMA = 118.15;
+    // "Prüfen" rounds the task on show itself, and shows the rounded values of the asked rows.
+    newTask(false, sineLawExample(6));
+    TriangleTask rounded = form->task();
+    roundForCheck(rounded);
+    QVERIFY(rounded.LA != form->task().LA || rounded.LC != form->task().LC);
     form->Button1Click();
-    QCOMPARE(form->Label6->text(), QString("7,2 cm"));
-    QCOMPARE(form->Label7->text(), QString("7,3 cm"));
-    QCOMPARE(form->Label8->text(), QString("14,1 cm"));
-    QCOMPARE(form->Label9->text(), QString("27,2 °"));
-    QCOMPARE(form->Label10->text(), QString("62,8 °"));
-    QCOMPARE(form->Label12->text(), QString("118,15 °")); // GAMMA is not rounded here
-    QCOMPARE(form->LC, 14.1);
+    const TriangleTask &task = form->task();
+    for (double TriangleTask::*field :
+         { &TriangleTask::LA, &TriangleTask::LB, &TriangleTask::LC, &TriangleTask::ALPHA,
+           &TriangleTask::BETA, &TriangleTask::GAMMA })
+        QCOMPARE(task.*field, rounded.*field);
+    const char *const rows[][2]
+        = { { "Edit1", "Label6" }, { "Edit2", "Label7" },  { "Edit3", "Label8" },
+            { "Edit4", "Label9" }, { "Edit5", "Label10" }, { "Edit6", "Label12" } };
+    for (int i = 0; i < rowCount; ++i) {
+        const QString text = child<QLabel>(form.get(), rows[i][1])->text();
+        const bool asked = !child<QLineEdit>(form.get(), rows[i][0])->isHidden();
+        QCOMPARE(text, asked ? valueText(Row(i), rounded, germanLocale()) : QString());
+    }
 }
 
 void TestTrigForm::workedExamples_data()
@@ -347,11 +359,17 @@ void TestTrigForm::workedExamples()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     newTask(rw, draws);
     const QList<QLabel *> rowLabels
-        = { form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label11 };
+        = { child<QLabel>(form.get(), "Label1"), child<QLabel>(form.get(), "Label2"),
+            child<QLabel>(form.get(), "Label3"), child<QLabel>(form.get(), "Label4"),
+            child<QLabel>(form.get(), "Label5"), child<QLabel>(form.get(), "Label11") };
     const QList<QLineEdit *> edits
-        = { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 };
+        = { child<QLineEdit>(form.get(), "Edit1"), child<QLineEdit>(form.get(), "Edit2"),
+            child<QLineEdit>(form.get(), "Edit3"), child<QLineEdit>(form.get(), "Edit4"),
+            child<QLineEdit>(form.get(), "Edit5"), child<QLineEdit>(form.get(), "Edit6") };
     const QList<QLabel *> solutionLabels
-        = { form->Label6, form->Label7, form->Label8, form->Label9, form->Label10, form->Label12 };
+        = { child<QLabel>(form.get(), "Label6"),  child<QLabel>(form.get(), "Label7"),
+            child<QLabel>(form.get(), "Label8"),  child<QLabel>(form.get(), "Label9"),
+            child<QLabel>(form.get(), "Label10"), child<QLabel>(form.get(), "Label12") };
     const QString rows = "abcuvg";
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(rowLabels.at(i)->text(), labels.at(i));
@@ -361,11 +379,11 @@ void TestTrigForm::workedExamples()
         QVERIFY(rowLabels.at(i)->width() >= rowLabels.at(i)->sizeHint().width());
     }
     // The γ row belongs to the sine-law mode only.
-    QCOMPARE(form->Label11->isVisible(), !rw);
-    QCOMPARE(form->Label12->isVisible(), !rw);
-    QCOMPARE(form->A, (Point { -12, -2 }));
-    QCOMPARE(form->B, (rw ? Point { 366, 240 } : Point { 564, 258 }));
-    QVERIFY(!form->Image1->picture().isNull());
+    QCOMPARE(child<QLabel>(form.get(), "Label11")->isVisible(), !rw);
+    QCOMPARE(child<QLabel>(form.get(), "Label12")->isVisible(), !rw);
+    QCOMPARE(form->task().A, (Point { -12, -2 }));
+    QCOMPARE(form->task().B, (rw ? Point { 366, 240 } : Point { 564, 258 }));
+    QVERIFY(form->picture().figure);
 
     // The pupil's entries stay; given rows keep their labels.
     for (QLineEdit *edit : edits)
@@ -387,16 +405,17 @@ void TestTrigForm::resetFollowsMode()
 {
     form->show();
     newTask(false, sineLawExample(6));
-    form->Edit1->setText("8,9");
+    child<QLineEdit>(form.get(), "Edit1")->setText("8,9");
     form->Button1Click();
     newTask(true, rightAngledExample(0));
-    QVERIFY(form->Edit1->isHidden());
-    QVERIFY(form->Edit3->text().isEmpty());
-    QVERIFY(form->Label6->text().isEmpty());
-    for (QWidget *w :
-         std::initializer_list<QWidget *> { form->Label11, form->Edit6, form->Label12 })
+    QVERIFY(child<QLineEdit>(form.get(), "Edit1")->isHidden());
+    QVERIFY(child<QLineEdit>(form.get(), "Edit3")->text().isEmpty());
+    QVERIFY(child<QLabel>(form.get(), "Label6")->text().isEmpty());
+    for (QWidget *w : std::initializer_list<QWidget *> { child<QLabel>(form.get(), "Label11"),
+                                                         child<QLineEdit>(form.get(), "Edit6"),
+                                                         child<QLabel>(form.get(), "Label12") })
         QVERIFY(w->isHidden());
-    QCOMPARE(form->GAMMA, 118.1); // kept through right-angled tasks
+    QCOMPARE(form->task().GAMMA, 118.1); // kept through right-angled tasks
 }
 
 void TestTrigForm::helpMarks_data()
@@ -442,14 +461,14 @@ void TestTrigForm::helpMarks()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     newTask(false, sineLawExample(6)); // leaves GAMMA = 118.1 behind
     newTask(builtRw, draws);
-    form->RW = helpRw;
+    form->setMode(helpRw ? TriangleMode::RightAngled : TriangleMode::SineLaw);
     form->BitBtn1Click();
 
-    const QImage image = form->Image1->retainedImage();
+    const QImage image = drawn();
     QCOMPARE(image.size(), QSize(648, 516));
-    const QPointF A = toF(form->trafo(form->A));
-    const QPointF C = toF(form->trafo(form->C));
-    const QPointF B = toF(form->B);
+    const QPointF A = toF(form->trafo(form->task().A));
+    const QPointF C = toF(form->trafo(form->task().C));
+    const QPointF B = toF(form->task().B);
 
     const struct
     {
@@ -470,7 +489,7 @@ void TestTrigForm::helpMarks()
         QPointF at, x, y;
         double radius;
     } vertexList[] = { { 'A', A, B, C, 50 }, { 'B', B, A, C, 50 }, { 'C', C, A, B, 40 } };
-    const HelpMarks &marks = form->Image1->helpMarks();
+    const HelpMarks &marks = form->picture().marks;
     for (const auto &vertex : vertexList) {
         const QString what = QStringLiteral("arc at %1").arg(vertex.name);
         QList<HelpArc> found;
@@ -504,7 +523,7 @@ void TestTrigForm::helpMarks()
         QVERIFY(near(image, corner, red));
         QVERIFY(!near(image, bisectorPoint(C, A, B, 40), red));
     }
-    // The screen shows the same as the retained layers.
+    // The screen shows the same as the picture drawn at its size.
     QCOMPARE(shown(), image);
 }
 
@@ -514,21 +533,21 @@ void TestTrigForm::marksStayUntilNextTask()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     newTask(false, sineLawExample(6));
     form->BitBtn1Click();
-    const QImage marked = form->Image1->retainedImage();
+    const QImage marked = drawn();
     const int redPixels = countColour(marked, red);
     QVERIFY(redPixels > 100);
     // Covering, repainting or pressing "Hilfe" again changes nothing.
-    form->Image1->repaint();
+    view()->repaint();
     form->BitBtn1Click();
-    QCOMPARE(form->Image1->retainedImage(), marked);
+    QCOMPARE(drawn(), marked);
     QCOMPARE(countColour(shown(), red), redPixels);
     // "Prüfen" rounds ALPHA 33.9 and BETA 28 to themselves: the arcs stay as they are.
     form->Button1Click();
     form->BitBtn1Click();
-    QCOMPARE(form->Image1->retainedImage(), marked);
+    QCOMPARE(drawn(), marked);
 
     newTask(false, sineLawExample(6));
-    QCOMPARE(countColour(form->Image1->retainedImage(), red), 0);
+    QCOMPARE(countColour(drawn(), red), 0);
     QCOMPARE(countColour(shown(), red), 0);
 }
 
@@ -538,13 +557,13 @@ void TestTrigForm::pictureSurvivesHideAndShow()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     newTask(true, rightAngledExample(0));
     form->BitBtn1Click();
-    const QImage before = form->Image1->retainedImage();
+    const QImage before = drawn();
     form->hide();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->Image1->retainedImage(), before);
+    QCOMPARE(drawn(), before);
     QCOMPARE(shown(), before);
-    QCOMPARE(form->Label1->text(), QString("a = 3,89 cm"));
+    QCOMPARE(child<QLabel>(form.get(), "Label1")->text(), QString("a = 3,89 cm"));
 }
 
 void TestTrigForm::resizeKeepsPictureAndMarksAligned()
@@ -554,10 +573,10 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     newTask(false, sineLawExample(5));
     // Twice the drawing area in both directions.
     form->resize(834 + 648, 558 + 516);
-    QTRY_COMPARE(form->Image1->size(), QSize(1296, 1032));
+    QTRY_COMPARE(view()->size(), QSize(1296, 1032));
     // "Hilfe" after the resize marks the task where it was drawn.
     form->BitBtn1Click();
-    const QImage retained = form->Image1->retainedImage();
+    const QImage retained = drawn();
     QCOMPARE(retained.size(), QSize(648, 516));
     QVERIFY(near(retained, QPointF(184, 218), red)); // side b
 
@@ -565,7 +584,7 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     QVERIFY(near(large, QPointF(368, 436), red)); // side b, stretched
     QVERIFY(near(large, QPointF(848, 396), black)); // side a, stretched
     QVERIFY(near(large, QPointF(1128, 516), black)); // vertex B
-    for (const HelpArc &arc : form->Image1->helpMarks().arcs)
+    for (const HelpArc &arc : form->picture().marks.arcs)
         QVERIFY(near(large, arcMiddle(arc) * 2, red));
     // Drawn anew at the larger size, a side is solid red and two pixels wide (three across at
     // its slope), not a blur.
@@ -577,29 +596,30 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     }
     QCOMPARE(across, 3);
 
-    // A task drawn after the resize stands where trafo puts it in the larger area; the picture
-    // keeps its first size and holds it at half the scale.
+    // A task drawn after the resize stands where trafo puts it in the larger area; drawn into
+    // the designed size it comes out at half the scale.
     newTask(false, sineLawExample(6));
-    QCOMPARE(form->B, (Point { 648 + 240, 516 }));
-    QCOMPARE(form->Image1->picture().size(), QSize(648, 516));
+    QCOMPARE(form->task().B, (Point { 648 + 240, 516 }));
+    QCOMPARE(form->picture().frame, QSize(1296, 1032));
     large = shown();
-    QVERIFY(near(large, toF(form->trafo(form->A)), black));
-    QVERIFY(near(large, toF(form->B), black));
-    QVERIFY(near(form->Image1->picture(), toF(form->B) / 2, black));
+    QVERIFY(near(large, toF(form->trafo(form->task().A)), black));
+    QVERIFY(near(large, toF(form->task().B), black));
+    QVERIFY(near(drawn(), toF(form->task().B) / 2, black));
     form->BitBtn1Click();
     large = shown();
-    QVERIFY(near(large, (toF(form->trafo(form->A)) + toF(form->trafo(form->C))) / 2, red));
+    QVERIFY(near(large, (toF(form->trafo(form->task().A)) + toF(form->trafo(form->task().C))) / 2,
+                 red));
 
-    // Back at the stored size everything is where the picture has it.
+    // Back at the designed size everything is where the picture has it.
     form->resize(834, 558);
-    QTRY_COMPARE(form->Image1->size(), QSize(648, 516));
-    QCOMPARE(shown(), form->Image1->retainedImage());
+    QTRY_COMPARE(view()->size(), QSize(648, 516));
+    QCOMPARE(shown(), drawn());
 
     // Smaller it does not get: in a smaller area the triangle would be cut off, and in the
     // right-angled mode no task would ever be accepted.
     form->resize(300, 200);
     QCOMPARE(form->size(), QSize(834, 558));
-    QTRY_COMPARE(form->Image1->size(), QSize(648, 516));
+    QTRY_COMPARE(view()->size(), QSize(648, 516));
 }
 
 void TestTrigForm::modalShowingEnds_data()
@@ -617,9 +637,9 @@ void TestTrigForm::modalShowingEnds()
     QTimer::singleShot(0, form.get(), [this, how, &modal] {
         modal = QApplication::activeModalWidget();
         if (how == "Abbrechen")
-            form->BitBtn2->click();
+            child<QPushButton>(form.get(), "BitBtn2")->click();
         else if (how == "Esc")
-            QTest::keyClick(form->Edit1, Qt::Key_Escape);
+            QTest::keyClick(child<QLineEdit>(form.get(), "Edit1"), Qt::Key_Escape);
         else
             form->close();
     });
@@ -637,17 +657,19 @@ void TestTrigForm::enterPressesNoButton()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     newTask(false, sineLawExample(6));
     QList<std::shared_ptr<QSignalSpy>> spies;
-    for (QPushButton *button : { form->Button2, form->BitBtn1, form->Button1, form->BitBtn2 })
+    for (QPushButton *button :
+         { child<QPushButton>(form.get(), "Button2"), child<QPushButton>(form.get(), "BitBtn1"),
+           child<QPushButton>(form.get(), "Button1"), child<QPushButton>(form.get(), "BitBtn2") })
         spies.append(std::make_shared<QSignalSpy>(button, &QPushButton::clicked));
-    form->Edit1->setFocus();
-    QTest::keyClicks(form->Edit1, "8,9");
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    child<QLineEdit>(form.get(), "Edit1")->setFocus();
+    QTest::keyClicks(child<QLineEdit>(form.get(), "Edit1"), "8,9");
+    QTest::keyClick(child<QLineEdit>(form.get(), "Edit1"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(form.get(), "Edit1"), Qt::Key_Enter, Qt::KeypadModifier);
     for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
-    QCOMPARE(form->Edit1->text(), QString("8,9"));
+    QCOMPARE(child<QLineEdit>(form.get(), "Edit1")->text(), QString("8,9"));
     QVERIFY(form->isVisible());
-    QVERIFY(form->Label6->text().isEmpty());
+    QVERIFY(child<QLabel>(form.get(), "Label6")->text().isEmpty());
 }
 
 void TestTrigForm::accessibleNames()
@@ -655,19 +677,22 @@ void TestTrigForm::accessibleNames()
     const QStringList names
         = { "Seite a", "Seite b", "Seite c", "Winkel α", "Winkel β", "Winkel γ" };
     const QList<QLineEdit *> edits
-        = { form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6 };
+        = { child<QLineEdit>(form.get(), "Edit1"), child<QLineEdit>(form.get(), "Edit2"),
+            child<QLineEdit>(form.get(), "Edit3"), child<QLineEdit>(form.get(), "Edit4"),
+            child<QLineEdit>(form.get(), "Edit5"), child<QLineEdit>(form.get(), "Edit6") };
     for (int i = 0; i < edits.size(); ++i) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edits.at(i));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), names.at(i));
     }
-    QCOMPARE(form->Image1->accessibleDescription(), QString("Noch keine Aufgabe"));
+    QCOMPARE(view()->accessibleDescription(), QString("Noch keine Aufgabe"));
     newTask(true, rightAngledExample(0));
-    QCOMPARE(form->Image1->accessibleDescription(),
+    QCOMPARE(view()->accessibleDescription(),
              QString("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C. "
                      "Gegeben: a = 3,89 cm, b = 7,58 cm. Gesucht: c, α, β."));
     form->Button1Click();
-    QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(form->Label8);
+    QAccessibleInterface *solution
+        = QAccessible::queryAccessibleInterface(child<QLabel>(form.get(), "Label8"));
     QCOMPARE(solution->text(QAccessible::Name), QString("8,5 cm"));
 }
 

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +18,25 @@
 namespace {
 
 QString outDir;
+
+// Hands the windows the draws of the picture being taken.
+class StagedRandom final : public RandomSource
+{
+public:
+    ScriptedRandom stage { {} };
+    int random(int n) override { return stage.random(n); }
+    void randomize() override { }
+};
+
+template <typename T> T *control(const QObject *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+void type(const QObject *window, const char *edit, const QString &text)
+{
+    control<QLineEdit>(window, edit)->setText(text);
+}
 
 void settle()
 {
@@ -53,52 +74,49 @@ int main(int argc, char *argv[])
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
-    createWindows();
-    showMainWindow();
-    bool ok = QTest::qWaitForWindowExposed(Form1);
+    StagedRandom random;
+    TForm1 form(random, QLocale(QLocale::German, QLocale::Germany));
+    showMainWindow(form);
+    bool ok = QTest::qWaitForWindowExposed(&form);
 
     // The main window with its "Geometrie" menu open.
-    const QRect entry = Form1->MainMenu1->actionGeometry(Form1->MenuItem2->menuAction());
-    Form1->MenuItem2->popup(Form1->MainMenu1->mapToGlobal(entry.bottomLeft()));
+    QMenu *geometry = control<QMenu>(&form, "MenuItem2");
+    const QRect entry = form.menuBar()->actionGeometry(geometry->menuAction());
+    geometry->popup(form.menuBar()->mapToGlobal(entry.bottomLeft()));
     settle();
-    ok = save(Form1->frameGeometry().united(Form1->MenuItem2->geometry()),
-              QStringLiteral("main-window.png"))
+    ok = save(form.frameGeometry().united(geometry->geometry()), QStringLiteral("main-window.png"))
         && ok;
-    Form1->MenuItem2->hide();
+    geometry->hide();
 
     // The sine-law example, code "bv", with the pupil's first answer, solutions and help marks.
-    ScriptedRandom triangleDraws({ 6, 3, 8, 6, 2, 3, 10 });
-    setRandomSource(&triangleDraws);
-    TrigForm->RW = false;
-    TrigForm->setWindowTitle(QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
-    TrigForm->move(40, 40);
-    TrigForm->show();
+    random.stage = ScriptedRandom({ 6, 3, 8, 6, 2, 3, 10 });
+    TTrigForm &triangle = form.trigForm();
+    triangle.setMode(TriangleMode::SineLaw);
+    triangle.move(40, 40);
+    triangle.show();
     settle();
-    TrigForm->Button2Click();
-    TrigForm->Edit1->setText(QStringLiteral("8,9"));
-    TrigForm->Edit3->setText(QStringLiteral("14"));
-    TrigForm->Button1Click();
-    TrigForm->BitBtn1Click();
-    ok = shoot(TrigForm, QStringLiteral("triangle.png")) && ok;
-    TrigForm->hide();
+    triangle.Button2Click();
+    type(&triangle, "Edit1", QStringLiteral("8,9"));
+    type(&triangle, "Edit3", QStringLiteral("14"));
+    triangle.Button1Click();
+    triangle.BitBtn1Click();
+    ok = shoot(&triangle, QStringLiteral("triangle.png")) && ok;
+    triangle.hide();
 
     // A mirrored parabola f(x) = -(x - 1)² + 1, answered and checked.
-    ScriptedRandom graphDraws({ 1, 4, 6, 0 });
-    setRandomSource(&graphDraws);
-    Form1->MenuItem6Click();
-    Parabel->move(40, 40);
+    random.stage = ScriptedRandom({ 1, 4, 6, 0 });
+    form.MenuItem6Click();
+    TParabel &graph = form.parabel();
+    graph.move(40, 40);
     settle();
-    Parabel->button3Click();
-    Parabel->Edit1->setText(QStringLiteral("-"));
-    Parabel->Edit2->setText(QStringLiteral("-1"));
-    Parabel->Edit4->setText(QStringLiteral("2"));
-    Parabel->Edit3->setText(QStringLiteral("1"));
-    Parabel->Button1Click();
-    ok = shoot(Parabel, QStringLiteral("graph.png")) && ok;
-    Parabel->hide();
-
-    setRandomSource(nullptr);
+    graph.button3Click();
+    type(&graph, "Edit1", QStringLiteral("-"));
+    type(&graph, "Edit2", QStringLiteral("-1"));
+    type(&graph, "Edit4", QStringLiteral("2"));
+    type(&graph, "Edit3", QStringLiteral("1"));
+    graph.Button1Click();
+    ok = shoot(&graph, QStringLiteral("graph.png")) && ok;
+    graph.hide();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/randomsource.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QtWidgets>
+
+#include <functional>
+
+class QWidget;
+
+// The number format the windows are tested in.
+QLocale germanLocale();
+
+// The control of that object name below parent; a missing one ends the test run, since every
+// check after it would be void.
+template <typename T = QWidget> T *child(const QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s below %s", qPrintable(name), qPrintable(parent->objectName()));
+    return found;
+}
+
+// Runs `inside` once a modal window is up, then closes that window, so that the exec() the
+// test calls next returns. Failures inside are to be recorded, not asserted, since a QVERIFY
+// only leaves the lambda.
+void whileModal(const std::function<void(QWidget *modal)> &inside);
+
+// A generator whose draws a test sets anew before each task, while the windows keep one
+// reference to it. Counts its reseedings.
+class ReplaceableRandom final : public RandomSource
+{
+public:
+    void setDraws(QList<int> draws) { m_scripted = ScriptedRandom(std::move(draws)); }
+    const ScriptedRandom &scripted() const { return m_scripted; }
+    int random(int n) override { return m_scripted.random(n); }
+    void randomize() override { ++m_reseeds; }
+    int reseeds() const { return m_reseeds; }
+
+private:
+    ScriptedRandom m_scripted { {} };
+    int m_reseeds = 0;
+};
