@@ -33,9 +33,8 @@ QImage render(const GraphPicture &picture, qreal ratio)
 
 GraphPicture curveOnly(const GraphTask &task)
 {
-    int32_t D = 0;
     GraphPicture picture;
-    picture.curve = plotCurve(task, D);
+    picture.curve = plotCurve(task);
     return picture;
 }
 
@@ -58,7 +57,7 @@ QList<int> inkedRows(const QImage &image, int x)
 QString taskName(const GraphTask &task)
 {
     return QStringLiteral("R %1 n %2 VX %3 VY %4")
-        .arg(task.R)
+        .arg(int(task.R))
         .arg(task.EX)
         .arg(task.VX)
         .arg(task.VY);
@@ -173,7 +172,7 @@ void TestGraphDrawing::evenPowersAreSymmetric()
         for (int EX = 2; EX <= 4; EX += 2) {
             for (int VX = 0; VX < 9; ++VX) {
                 for (int VY = 0; VY < 9; ++VY) {
-                    const GraphTask task { VX, VY, 1, R, EX, 0, 0.0 };
+                    const GraphTask task { VX, VY, GraphKind::Power, Mirroring(R), EX, 0, 0.0 };
                     ++tasks;
                     for (const QString &fault : symmetryFaults(task))
                         faults << taskName(task) + QStringLiteral(": ") + fault;
@@ -204,7 +203,8 @@ void TestGraphDrawing::steepStepsOfTheParabola()
     QFETCH(int, column);
     QFETCH(QList<int>, rows);
 
-    const QImage image = render(curveOnly(GraphTask { 0, 0, 1, 0, 2, 0, 0.0 }), 1);
+    const QImage image
+        = render(curveOnly(GraphTask { 0, 0, GraphKind::Power, Mirroring::Upright, 2, 0, 0.0 }), 1);
     QCOMPARE(inkedRows(image, column), rows);
 }
 
@@ -212,10 +212,12 @@ void TestGraphDrawing::sharpAtScaleTwo_data()
 {
     QTest::addColumn<GraphTask>("task");
 
-    QTest::newRow("x^2") << GraphTask { 5, 5, 1, 0, 2, 0, 0.0 };
-    QTest::newRow("-x^4, arms below the grid") << GraphTask { 8, 0, 1, 1, 4, 0, 0.0 };
-    QTest::newRow("x^3") << GraphTask { 2, 7, 1, 0, 3, 0, 0.0 };
-    QTest::newRow("2 * (1/3)^x with reading marks") << GraphTask { 5, 10, 4, 2, 0, 2, 1.0 / 3 };
+    QTest::newRow("x^2") << GraphTask { 5, 5, GraphKind::Power, Mirroring::Upright, 2, 0, 0.0 };
+    QTest::newRow("-x^4, arms below the grid")
+        << GraphTask { 8, 0, GraphKind::Power, Mirroring::Mirrored, 4, 0, 0.0 };
+    QTest::newRow("x^3") << GraphTask { 2, 7, GraphKind::Power, Mirroring::Upright, 3, 0, 0.0 };
+    QTest::newRow("2 * (1/3)^x with reading marks")
+        << GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 1.0 / 3 };
 }
 
 // The whole picture, grid, axes, texts, curve and marks, stays in pure colours at scale 2: no
