@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
+#include "app/announce.h"
 #include "app/form1.h"
 #include "app/mainicon.h"
+#include "app/menukeys.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
 
@@ -47,8 +49,10 @@ private:
 
 void createWindows()
 {
+    installAccessibleRoles();
     Form1 = new TForm1;
     new IconAfterFirstPaint(Form1);
+    keepMenusOpenAfterLateAlt(Form1);
     TrigForm = new TTrigForm;
     Parabel = new TParabel;
     // Only the main window keeps the program alive.

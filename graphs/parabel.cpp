@@ -1,6 +1,8 @@
 #include "graphs/parabel.h"
 
+#include "app/announce.h"
 #include "common/randomsource.h"
+#include "graphs/graphspeech.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -169,6 +171,8 @@ void TParabel::button3Click()
     graphs::drawTaskShape(AUFGABE, randomSource());
     drawingSurface->addCurve(graphs::plotCurve(AUFGABE, D));
     describePicture();
+    (Panel4->isHidden() ? Edit1 : Edit5)->setFocus();
+    announce(this, graphs::taskSentence(AUFGABE));
 }
 
 void TParabel::Button1Click()
@@ -178,10 +182,12 @@ void TParabel::Button1Click()
         const graphs::PowerAnswer typed { Edit1->text(), Edit2->text(), Edit3->text(),
                                           Edit4->text() };
         setLabelText(Label2, graphs::verdictText(graphs::checkPowerAnswer(AUFGABE, typed)));
+        announce(this, Label2->text());
     } else {
         const graphs::Verdict verdict
             = graphs::checkExponentialAnswer(AUFGABE, Edit5->text(), Edit6->text());
         setLabelText(Label8, graphs::verdictText(verdict));
+        announce(this, Label8->text());
     }
 }
 
@@ -196,10 +202,13 @@ void TParabel::BitBtn1Click()
 {
     // Marks only a drawn exponential task; the marks last until the next "Neu".
     const graphs::GraphPicture &picture = drawingSurface->picture();
-    if (AUFGABE.T != 4 || !picture.crossing || !picture.marks.isEmpty())
+    if (AUFGABE.T != 4 || !picture.crossing)
         return;
-    drawingSurface->addReadingMarks(graphs::readingPoints(AUFGABE));
-    describePicture();
+    if (picture.marks.isEmpty()) {
+        drawingSurface->addReadingMarks(graphs::readingPoints(AUFGABE));
+        describePicture();
+    }
+    announce(this, graphs::marksSentence(AUFGABE));
 }
 
 bool TParabel::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,9 @@
 #include "triangle/trigform.h"
 
+#include "app/announce.h"
 #include "common/randomsource.h"
 #include "triangle/trianglepicture.h"
+#include "triangle/trianglespeech.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -121,6 +123,7 @@ void TTrigForm::formreset()
         setLabel(label, QString());
     Label12->setVisible(!RW);
     setLabel(Label12, QString());
+    nameSolutionLabels();
 }
 
 void TTrigForm::auswahl()
@@ -156,6 +159,8 @@ void TTrigForm::Button2Click()
 
     Image1->drawFigure(figureOf(built, area), area.size());
     describePicture();
+    focusFirstAnswerField();
+    announce(this, taskSentence(rows));
 }
 
 void TTrigForm::Button1Click()
@@ -169,11 +174,15 @@ void TTrigForm::Button1Click()
         { Edit1, Label6 }, { Edit2, Label7 },  { Edit3, Label8 },
         { Edit4, Label9 }, { Edit5, Label10 }, { Edit6, Label12 },
     };
+    std::array<bool, rowCount> asked {};
     for (int i = 0; i < rowCount; ++i) {
         // An asked row is one whose answer field is not hidden.
-        if (!rows[i].first->isHidden())
+        asked.at(i) = !rows[i].first->isHidden();
+        if (asked.at(i))
             setLabel(rows[i].second, valueText(static_cast<Row>(i), checked, locale));
     }
+    nameSolutionLabels();
+    announce(this, solutionSentence(asked, checked, locale));
 }
 
 void TTrigForm::BitBtn1Click()
@@ -182,10 +191,29 @@ void TTrigForm::BitBtn1Click()
     const QRect area = m_kind == TaskKind::None ? Image1->geometry() : m_drawnArea;
     const HelpMarks marks = helpMarks(task(), W, RW, m_kind, Edit6->isHidden(), area);
     Image1->addHelpMarks(marks, area.size());
+    announce(this, helpSentence(W, RW, m_kind, Edit6->isHidden()));
 }
 
 void TTrigForm::describePicture()
 {
     const TaskRows rows = taskRows(W, m_kind == TaskKind::RightAngled, task(), QLocale());
     Image1->setAccessibleDescription(taskDescription(rows, m_kind));
+}
+
+void TTrigForm::nameSolutionLabels()
+{
+    QLabel *const solutions[] = { Label6, Label7, Label8, Label9, Label10, Label12 };
+    for (int i = 0; i < rowCount; ++i)
+        solutions[i]->setAccessibleName(
+            solutionLabelName(static_cast<Row>(i), solutions[i]->text()));
+}
+
+void TTrigForm::focusFirstAnswerField()
+{
+    for (QLineEdit *edit : { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6 }) {
+        if (!edit->isHidden()) {
+            edit->setFocus();
+            return;
+        }
+    }
 }

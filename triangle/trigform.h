@@ -53,6 +53,8 @@ private:
     void setTask(const TriangleTask &task);
     void setLabel(QLabel *label, const QString &text);
     void describePicture();
+    void nameSolutionLabels();
+    void focusFirstAnswerField();
 
     TaskKind m_kind = TaskKind::None;
     bool m_shownBefore = false;

@@ -1,0 +1,92 @@
+#include "app/announce.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFrame>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// A notification that exists only for the screen reader: no widget, no place on the screen.
+// Orca says a notification when it is shown (its role, then its name). A changed name or
+// description of the focused field would be the other way, but Qt 6.4 sends such a change
+// without its text, and Orca then says nothing.
+class Announcement : public QAccessibleInterface
+{
+public:
+    Announcement(QWidget *window, const QString &text) : m_window(window), m_text(text) { }
+
+    bool isValid() const override { return !m_window.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    // The application, not the window: Orca would read the whole window out before the
+    // sentence, as the way to it.
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_text : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_text;
+};
+
+// The last announcement of each window stays until the next one, so that the screen reader
+// can still read it when it comes to the event.
+QHash<QWidget *, QAccessible::Id> &lastAnnouncements()
+{
+    static QHash<QWidget *, QAccessible::Id> ids;
+    return ids;
+}
+
+} // namespace
+
+void announce(QWidget *window, const QString &text)
+{
+    if (!window || text.isEmpty())
+        return;
+    if (const QAccessible::Id old = lastAnnouncements().take(window))
+        QAccessible::deleteAccessibleInterface(old);
+    auto *announcement = new Announcement(window, text);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(announcement);
+    lastAnnouncements().insert(window, id);
+    QAccessibleEvent event(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+QAccessibleInterface *panelInterface(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("QFrame")) {
+        auto *frame = qobject_cast<QFrame *>(object);
+        if (frame && !frame->isWindow())
+            return new QAccessibleWidget(frame, QAccessible::Grouping);
+    }
+    // The pictures: an image with a description, not an empty filler.
+    if (key == QLatin1String("TriangleView") || key == QLatin1String("GraphSurface"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    QAccessible::installFactory(panelInterface);
+}
