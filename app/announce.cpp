@@ -69,7 +69,30 @@ void announce(QWidget *window, const QString &text)
     QAccessible::updateAccessibility(&event);
 }
 
+QAccessibleInterface *lastAnnouncement(QWidget *window)
+{
+    const QAccessible::Id id = lastAnnouncements().value(window);
+    return id ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
 namespace {
+
+// A picture is an image, not an empty filler, and its name carries what it shows: a screen
+// reader's review of the window reads names, not descriptions.
+class Picture : public QAccessibleWidget
+{
+public:
+    explicit Picture(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        const QString shows = widget()->accessibleDescription();
+        if (t != QAccessible::Name || shows.isEmpty())
+            return text;
+        return text + QStringLiteral(": ") + shows;
+    }
+};
 
 QAccessibleInterface *panelInterface(const QString &key, QObject *object)
 {
@@ -78,9 +101,8 @@ QAccessibleInterface *panelInterface(const QString &key, QObject *object)
         if (frame && !frame->isWindow())
             return new QAccessibleWidget(frame, QAccessible::Grouping);
     }
-    // The pictures: an image with a description, not an empty filler.
     if (key == QLatin1String("TriangleView") || key == QLatin1String("GraphSurface"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new Picture(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -668,7 +668,8 @@ void TestTrigForm::accessibleNames()
                      "Gegeben: a = 3,89 cm, b = 7,58 cm. Gesucht: c, α, β."));
     form->Button1Click();
     QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(form->Label8);
-    QCOMPARE(solution->text(QAccessible::Name), QString("8,5 cm"));
+    // The solution says it is one, so that it is not taken for the pupil's answer.
+    QCOMPARE(solution->text(QAccessible::Name), QString("Lösung: c = 8,5 cm"));
 }
 
 QTEST_MAIN(TestTrigForm)
