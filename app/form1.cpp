@@ -2,6 +2,8 @@
 
 #include "ui_tform1.h"
 
+#include "app/menukeys.h"
+#include "common/announce.h"
 #include "common/randomsource.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
@@ -18,6 +20,8 @@ TForm1::TForm1(RandomSource &random, const QLocale &locale, QWidget *parent)
     connect(ui->MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
     connect(ui->MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(ui->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    installAccessibleRoles();
+    keepMenusOpenAfterLateAlt(this);
 }
 
 TForm1::~TForm1() = default;

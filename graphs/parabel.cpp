@@ -2,7 +2,9 @@
 
 #include "ui_tparabel.h"
 
+#include "common/announce.h"
 #include "common/randomsource.h"
+#include "graphs/graphspeech.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -199,6 +201,8 @@ void TParabel::button3Click()
     graphs::drawTaskShape(AUFGABE, m_random);
     m_picture.curve = graphs::plotCurve(AUFGABE);
     showPicture();
+    (ui->Panel4->isHidden() ? ui->Edit1 : ui->Edit5)->setFocus();
+    announce(this, graphs::taskSentence(AUFGABE));
 }
 
 void TParabel::Button1Click()
@@ -208,10 +212,12 @@ void TParabel::Button1Click()
         const graphs::PowerAnswer typed { ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(),
                                           ui->Edit4->text() };
         setLabelText(ui->Label2, graphs::verdictText(graphs::checkPowerAnswer(AUFGABE, typed)));
+        announce(this, ui->Label2->text());
     } else {
         const graphs::Verdict verdict
             = graphs::checkExponentialAnswer(AUFGABE, ui->Edit5->text(), ui->Edit6->text());
         setLabelText(ui->Label8, graphs::verdictText(verdict));
+        announce(this, ui->Label8->text());
     }
 }
 
@@ -225,10 +231,13 @@ void TParabel::Edit4Change()
 void TParabel::BitBtn1Click()
 {
     // Marks only a drawn exponential task; the marks last until the next "Neu".
-    if (AUFGABE.T != GraphKind::Exponential || !m_picture.crossing || !m_picture.marks.isEmpty())
+    if (AUFGABE.T != GraphKind::Exponential || !m_picture.crossing)
         return;
-    m_picture.marks = graphs::readingPoints(AUFGABE);
-    showPicture();
+    if (m_picture.marks.isEmpty()) {
+        m_picture.marks = graphs::readingPoints(AUFGABE);
+        showPicture();
+    }
+    announce(this, graphs::marksSentence(AUFGABE));
 }
 
 void TParabel::setLabelText(QLabel *label, const QString &text)

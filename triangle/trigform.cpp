@@ -2,7 +2,9 @@
 
 #include "ui_ttrigform.h"
 
+#include "common/announce.h"
 #include "common/randomsource.h"
+#include "triangle/trianglespeech.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -89,6 +91,7 @@ void TTrigForm::formreset()
         setLabel(label, QString());
     ui->Label12->setVisible(!RW);
     setLabel(ui->Label12, QString());
+    nameSolutionLabels();
 }
 
 void TTrigForm::auswahl()
@@ -123,6 +126,8 @@ void TTrigForm::Button2Click()
     m_picture = { figureOf(m_task, area), {}, area.size() };
     showPicture();
     describePicture();
+    focusFirstAnswerField();
+    announce(this, taskSentence(rows));
 }
 
 void TTrigForm::Button1Click()
@@ -133,11 +138,15 @@ void TTrigForm::Button1Click()
         { ui->Edit1, ui->Label6 }, { ui->Edit2, ui->Label7 },  { ui->Edit3, ui->Label8 },
         { ui->Edit4, ui->Label9 }, { ui->Edit5, ui->Label10 }, { ui->Edit6, ui->Label12 },
     };
+    std::array<bool, rowCount> asked {};
     for (int i = 0; i < rowCount; ++i) {
         // An asked row is one whose answer field is not hidden.
-        if (!rows[i].first->isHidden())
+        asked.at(i) = !rows[i].first->isHidden();
+        if (asked.at(i))
             setLabel(rows[i].second, valueText(static_cast<Row>(i), m_task, m_locale));
     }
+    nameSolutionLabels();
+    announce(this, solutionSentence(asked, m_task, m_locale));
 }
 
 void TTrigForm::BitBtn1Click()
@@ -149,6 +158,7 @@ void TTrigForm::BitBtn1Click()
         m_picture = { std::nullopt, {}, area.size() };
     m_picture.marks.add(helpMarks(m_task, W, RW, ui->Edit6->isHidden(), area));
     showPicture();
+    announce(this, helpSentence(W, RW, m_task.kind, ui->Edit6->isHidden()));
 }
 
 void TTrigForm::showPicture()
@@ -162,4 +172,23 @@ void TTrigForm::describePicture()
 {
     const TaskRows rows = taskRows(W, m_task.kind == TaskKind::RightAngled, m_task, m_locale);
     ui->Image1->setAccessibleDescription(taskDescription(rows, m_task.kind));
+}
+
+void TTrigForm::nameSolutionLabels()
+{
+    QLabel *const solutions[]
+        = { ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label12 };
+    for (int i = 0; i < rowCount; ++i)
+        solutions[i]->setAccessibleName(
+            solutionLabelName(static_cast<Row>(i), solutions[i]->text()));
+}
+
+void TTrigForm::focusFirstAnswerField()
+{
+    for (QLineEdit *edit : { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 }) {
+        if (!edit->isHidden()) {
+            edit->setFocus();
+            return;
+        }
+    }
 }

@@ -53,6 +53,8 @@ private:
     void setLabel(QLabel *label, const QString &text);
     void showPicture();
     void describePicture();
+    void nameSolutionLabels();
+    void focusFirstAnswerField();
 
     std::unique_ptr<Ui::TTrigForm> ui;
     RandomSource &m_random;

@@ -693,7 +693,8 @@ void TestTrigForm::accessibleNames()
     form->Button1Click();
     QAccessibleInterface *solution
         = QAccessible::queryAccessibleInterface(child<QLabel>(form.get(), "Label8"));
-    QCOMPARE(solution->text(QAccessible::Name), QString("8,5 cm"));
+    // The solution says it is one, so that it is not taken for the pupil's answer.
+    QCOMPARE(solution->text(QAccessible::Name), QString("Lösung: c = 8,5 cm"));
 }
 
 QTEST_MAIN(TestTrigForm)

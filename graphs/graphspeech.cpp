@@ -1,0 +1,73 @@
+#include "graphs/graphspeech.h"
+
+#include <QStringList>
+
+namespace graphs {
+
+namespace {
+
+QString point(int32_t x, int32_t y)
+{
+    return QStringLiteral("mit x = %1 und y = %2").arg(x).arg(y);
+}
+
+// The reading points in the task's own units.
+QStringList readingPointTexts(const GraphTask &task)
+{
+    const Point crossing = axisCrossing(task);
+    QStringList texts;
+    for (const Point &p : readingPoints(task))
+        texts.append(point((p.X - crossing.X) / gridStep, (crossing.Y - p.Y) / gridStep));
+    return texts;
+}
+
+} // namespace
+
+QString taskSentence(const GraphTask &task)
+{
+    if (task.T == GraphKind::Exponential) {
+        const QStringList points = readingPointTexts(task);
+        if (points.size() != 2)
+            return QStringLiteral("Neue Aufgabe.");
+        const bool rising = task.Q1 > 1;
+        return QStringLiteral("Neue Aufgabe. Der Graph %1 und nähert sich %2 der x-Achse. Er "
+                              "geht durch die Punkte %3 und %4.")
+            .arg(rising ? QStringLiteral("steigt von links nach rechts")
+                        : QStringLiteral("fällt von links nach rechts"),
+                 rising ? QStringLiteral("links") : QStringLiteral("rechts"), points.at(0),
+                 points.at(1));
+    }
+
+    // The vertex lies at (-d | e); two units to its right the curve is 2^n above or below it.
+    const int32_t x = 5 - task.VX;
+    const int32_t y = task.VY - 5;
+    const int32_t sign = task.R == Mirroring::Mirrored ? -1 : 1;
+    const int32_t rise = sign * (int32_t(1) << task.EX);
+    const bool even = task.EX % 2 == 0;
+    QString shape;
+    if (even)
+        shape
+            = QStringLiteral("ist nach %1 geöffnet, sein Scheitelpunkt liegt bei x = %2 und y = %3")
+                  .arg(sign > 0 ? QStringLiteral("oben") : QStringLiteral("unten"))
+                  .arg(x)
+                  .arg(y);
+    else
+        shape = QStringLiteral("%1, sein Symmetriepunkt liegt bei x = %2 und y = %3")
+                    .arg(sign > 0 ? QStringLiteral("steigt von links unten nach rechts oben")
+                                  : QStringLiteral("fällt von links oben nach rechts unten"))
+                    .arg(x)
+                    .arg(y);
+    return QStringLiteral("Neue Aufgabe. Der Graph %1. Er geht auch durch den Punkt %2.")
+        .arg(shape, point(x + 2, y + rise));
+}
+
+QString marksSentence(const GraphTask &task)
+{
+    const QStringList points = readingPointTexts(task);
+    if (points.isEmpty())
+        return QString();
+    return QStringLiteral("Hilfe: rot markiert sind die Punkte %1.")
+        .arg(points.join(QStringLiteral(" und ")));
+}
+
+} // namespace graphs

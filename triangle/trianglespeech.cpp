@@ -1,0 +1,95 @@
+#include "triangle/trianglespeech.h"
+
+#include <QStringList>
+
+namespace {
+
+QString rowLetter(Row row)
+{
+    return rowName(row).chopped(3); // "a = " without " = "
+}
+
+// "a", "a und b", "a, b und c"
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ")
+        + items.last();
+}
+
+} // namespace
+
+QString taskSentence(const TaskRows &rows)
+{
+    QStringList given;
+    QStringList asked;
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (row == Row::Gamma && !rows.gammaRowShown)
+            continue;
+        if (rows.given.at(i))
+            given.append(rows.labels.at(i));
+        else
+            asked.append(rowLetter(row));
+    }
+    return QStringLiteral("Neue Aufgabe. Gegeben: %1. Gesucht: %2.")
+        .arg(given.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
+}
+
+QString solutionSentence(const std::array<bool, rowCount> &asked, const TriangleTask &checked,
+                         const QLocale &locale)
+{
+    QStringList solutions;
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (asked.at(i))
+            solutions.append(rowName(row) + valueText(row, checked, locale));
+    }
+    return QStringLiteral("Lösung: ") + solutions.join(QStringLiteral(", "));
+}
+
+QString solutionLabelName(Row row, const QString &solution)
+{
+    if (solution.isEmpty())
+        return QString();
+    return QStringLiteral("Lösung: ") + rowName(row) + solution;
+}
+
+QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
+{
+    // The same choices as helpMarks, which draws them.
+    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+    QStringList sides;
+    if (w[0] == 'a')
+        sides.append(QStringLiteral("a"));
+    if (names('b'))
+        sides.append(QStringLiteral("b"));
+    if (names('c'))
+        sides.append(QStringLiteral("c"));
+    QStringList angles;
+    if (names('u') || !rw)
+        angles.append(QStringLiteral("α"));
+    if (names('v'))
+        angles.append(QStringLiteral("β"));
+    if (kind == TaskKind::SineLaw && gammaGiven)
+        angles.append(QStringLiteral("γ"));
+    const bool rightAngle = kind == TaskKind::RightAngled && !rw;
+
+    QStringList parts;
+    if (sides.size() == 1)
+        parts.append(QStringLiteral("die Seite ") + sides.first());
+    else if (!sides.isEmpty())
+        parts.append(QStringLiteral("die Seiten ") + listed(sides));
+    if (angles.size() == 1)
+        parts.append(QStringLiteral("der Winkel ") + angles.first());
+    else if (!angles.isEmpty())
+        parts.append(QStringLiteral("die Winkel ") + listed(angles));
+    if (rightAngle)
+        parts.append(QStringLiteral("der rechte Winkel bei C"));
+    if (parts.isEmpty())
+        return QStringLiteral("Hilfe: nichts markiert.");
+    const bool plural = parts.size() > 1 || sides.size() > 1 || angles.size() > 1;
+    return QStringLiteral("Hilfe: rot markiert %1 %2.")
+        .arg(plural ? QStringLiteral("sind") : QStringLiteral("ist"), listed(parts));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "triangle/trianglemodel.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+
+// What a screen reader says about a triangle task: the sentences a sighted pupil would take in
+// at one glance at the window.
+
+// "Neue Aufgabe. Gegeben: a = 7,24 cm, b = 10,35 cm. Gesucht: c, α, β."
+QString taskSentence(const TaskRows &rows);
+
+// "Lösung: c = 12,6 cm, α = 35 °, β = 55 °" for the asked rows of a checked task.
+QString solutionSentence(const std::array<bool, rowCount> &asked, const TriangleTask &checked,
+                         const QLocale &locale);
+
+// The name of a row's solution label once it shows the solution, "Lösung: c = 12,6 cm", so that
+// it is never taken for the pupil's own answer; none while the label is empty.
+QString solutionLabelName(Row row, const QString &solution);
+
+// What "Hilfe" marks, in words: "Hilfe: rot markiert sind die Seiten a und b und der Winkel α."
+// The arguments are those of helpMarks.
+QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven);
