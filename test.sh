@@ -6,3 +6,5 @@ cd "$(dirname "$0")"
 tools/setup.sh --all
 export QT_QPA_PLATFORM=offscreen
 ctest --preset default -j2 "$@"
+# The window tests once more as a native Wayland client, as in a Wayland desktop session.
+tools/wayland-tests.sh

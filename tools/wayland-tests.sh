@@ -4,7 +4,7 @@
 # Debian desktop's Wayland session runs the program. Starts and stops both servers itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=(app/tst_mainwindow app/tst_keyboard app/tst_accessibility app/tst_quit
+tests=(app/tst_mainwindow app/tst_keyboard app/tst_accessibility app/tst_speech app/tst_quit
     triangle/tst_trigform graphs/tst_parabel)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mathetrainer-wayland.XXXXXX")

@@ -43,7 +43,7 @@ void TestKeyboard::triangleByKeyboard()
     TTrigForm *TrigForm = &form->trigForm();
     TrigForm->setMode(TriangleMode::RightAngled);
     TrigForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(TrigForm));
+    QVERIFY(waitForKeyboard(TrigForm));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     // An access key clicks its button a moment later, as a mouse click would look.
@@ -82,7 +82,7 @@ void TestKeyboard::graphByKeyboard()
     random.setDraws({ 0, 4, 6, 0 });
     form->MenuItem6Click();
     TParabel *Parabel = &form->parabel();
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
+    QVERIFY(waitForKeyboard(Parabel));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(!child<QLabel>(Parabel, "Label5")->isVisible()); // "Neu" hides the raised "2"

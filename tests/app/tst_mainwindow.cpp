@@ -68,9 +68,11 @@ void TestMainWindow::layout()
     QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form->size(), QSize(681, 451));
     QCOMPARE(form->menuBar(), child<QMenuBar>(form.get(), "MainMenu1"));
-    const QRect screen = form->screen()->availableGeometry();
-    QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 1);
+    if (!desktopPlacesWindows()) {
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 1);
+    }
     // Only the main window keeps the program alive.
     QVERIFY(!form->trigForm().testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(!form->parabel().testAttribute(Qt::WA_QuitOnClose));

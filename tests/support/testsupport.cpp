@@ -1,12 +1,23 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 QLocale germanLocale()
 {
     return QLocale(QLocale::German, QLocale::Germany);
+}
+
+bool desktopPlacesWindows()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+bool waitForKeyboard(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 void whileModal(const std::function<void(QWidget *modal)> &inside)

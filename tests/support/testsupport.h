@@ -25,6 +25,13 @@ template <typename T = QWidget> T *child(const QObject *parent, const QString &n
     return found;
 }
 
+// Whether the desktop, not the program, places the windows (a Wayland session).
+bool desktopPlacesWindows();
+
+// Waits until the window has the keyboard. Under Wayland the desktop hands it over some time
+// after the window is shown, and Qt cannot ask for it.
+[[nodiscard]] bool waitForKeyboard(QWidget *window);
+
 // Runs `inside` once a modal window is up, then closes that window, so that the exec() the
 // test calls next returns. Failures inside are to be recorded, not asserted, since a QVERIFY
 // only leaves the lambda.

@@ -243,11 +243,12 @@ void TestTrigForm::windowAndButtons()
     }
 
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(waitForKeyboard(form.get()));
     QVERIFY(!child<QPushButton>(form.get(), "BitBtn1")->icon().isNull());
     QVERIFY(!child<QPushButton>(form.get(), "BitBtn2")->icon().isNull());
     QCOMPARE(form->focusWidget(), child<QLineEdit>(form.get(), "Edit1"));
-    QCOMPARE(form->pos(), QPoint(167, 136)); // not centred
+    if (!desktopPlacesWindows())
+        QCOMPARE(form->pos(), QPoint(167, 136)); // not centred
 
     // Larger, the drawing area takes the room and the panels keep their width and height.
     form->resize(1000, 700);
@@ -654,7 +655,7 @@ void TestTrigForm::modalShowingEnds()
 void TestTrigForm::enterPressesNoButton()
 {
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(waitForKeyboard(form.get()));
     newTask(false, sineLawExample(6));
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (QPushButton *button :
