@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbertext.h"
 
 QString numberText(double value, const QLocale &locale)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the application icon and writes every icon file of the program.
 
 One drawing, rendered at 16, 32, 48, 64, 128 and 256 pixels: a sheet of squared

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A longer monkey round on the real windows: tools/monkey.sh [actions] [seed]
 # Without a seed, a fresh one from the clock; the monkey prints it, and the same seed replays
 # the same actions. MONKEY_BUILD=build-sanitize runs it in the sanitizer build.

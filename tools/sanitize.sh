@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole tree with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer in
 # ./build-sanitize and runs every test there; the first report fails the run.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the screenshots in docs/screenshots/ from the current build, under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing, configures ./build and builds.
 #   tools/setup.sh         what the program needs; builds the program only (run.sh)
 #   tools/setup.sh --all   also the tools of the tests, benchmarks and checks; builds everything

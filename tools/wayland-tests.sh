@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests of the main window and the exercise windows once more as a native Wayland
 # client, in a Weston with a keyboard and a pointer (its x11 backend inside Xvfb), the way a
 # Debian desktop's Wayland session runs the program. Starts and stops both servers itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one "Neu" of the graph window, grid and curve drawn into the kept picture, over
 // many presses in each mode. Runs headless unless a platform is chosen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One "Neu" of the chosen window ("triangle" or "graph"), counted by callgrind between the
 // client requests; start under valgrind --tool=callgrind --collect-atstart=no.
 #include "app/form1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of mathetrainer against a bare Qt main window.
 
 Runs both programs alternately, headless (offscreen) and under Xvfb, takes the time from just

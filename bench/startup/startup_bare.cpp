@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a bare main window of the same size with a menu bar, shown centred.
 #include "firstpaint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up (as app/main.cpp), with the first-paint probe on the main window.
 #include "app/form1.h"
 #include "app/startup.h"

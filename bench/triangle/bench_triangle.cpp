@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the triangle window: how often an attempt of the construction is accepted, with
 // the size conditions alone and with flat and cut-off triangles rejected as well, and how long
 // one "Neu" takes, picture included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey: thousands of random actions on the real windows, modal ones included, with
 // the program's invariants checked before every action.
 //

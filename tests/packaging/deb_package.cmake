@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb with cpack into OUT and checks its control fields and file list.
 # -DCPACK_CONFIG=... -DOUT=... -DAPP_ID=... -DICON_SIZES=16;32;...
 file(REMOVE_RECURSE ${OUT})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty root (DESTDIR, prefix /usr) and compares what landed there
 # with the files a desktop installation needs, no more and no fewer.
 # -DBUILD_DIR=... -DROOT=... -DAPP_ID=... -DICON_SIZES=16;32;...

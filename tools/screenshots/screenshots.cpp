@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows each window with a task of the worked examples and saves what the screen shows.
 //
 //     screenshots OUTDIR
