@@ -190,6 +190,21 @@ QString rowName(Row row)
     return names.at(static_cast<int>(row));
 }
 
+GivenAndAsked givenAndAsked(const TaskRows &rows)
+{
+    GivenAndAsked parts;
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (row == Row::Gamma && !rows.gammaRowShown)
+            continue;
+        if (rows.given.at(i))
+            parts.given.append(rows.labels.at(i));
+        else
+            parts.asked.append(rowName(row).chopped(3)); // "a = " without " = "
+    }
+    return parts;
+}
+
 double rowValue(Row row, const TriangleTask &task)
 {
     switch (row) {

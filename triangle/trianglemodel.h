@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -129,6 +130,15 @@ struct TaskRows
 };
 
 QString rowName(Row row); // "a = ", ..., "γ = "
+
+// The given rows by their labels ("a = 3,89 cm") and the asked rows by their letters ("c",
+// "α"), in row order; the γ row only where it is shown.
+struct GivenAndAsked
+{
+    QStringList given;
+    QStringList asked;
+};
+GivenAndAsked givenAndAsked(const TaskRows &rows);
 TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale);
 
 // "3,89 cm" or "27,17 °": the value text without the row's name.

@@ -189,20 +189,10 @@ QString taskDescription(const TaskRows &rows, TaskKind kind)
 {
     if (kind == TaskKind::None)
         return QStringLiteral("Noch keine Aufgabe");
-    QStringList given;
-    QStringList asked;
-    for (int i = 0; i < rowCount; ++i) {
-        const Row row = static_cast<Row>(i);
-        if (row == Row::Gamma && !rows.gammaRowShown)
-            continue;
-        if (rows.given.at(i))
-            given.append(rows.labels.at(i));
-        else
-            asked.append(rowName(row).chopped(3));
-    }
+    const GivenAndAsked parts = givenAndAsked(rows);
     const QString shape = kind == TaskKind::RightAngled
         ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
         : QStringLiteral("Dreieck ABC");
     return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
-        .arg(shape, given.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
+        .arg(shape, parts.given.join(QStringLiteral(", ")), parts.asked.join(QStringLiteral(", ")));
 }

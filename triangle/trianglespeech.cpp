@@ -5,11 +5,6 @@
 
 namespace {
 
-QString rowLetter(Row row)
-{
-    return rowName(row).chopped(3); // "a = " without " = "
-}
-
 // "a", "a und b", "a, b und c"
 QString listed(const QStringList &items)
 {
@@ -23,19 +18,9 @@ QString listed(const QStringList &items)
 
 QString taskSentence(const TaskRows &rows)
 {
-    QStringList given;
-    QStringList asked;
-    for (int i = 0; i < rowCount; ++i) {
-        const Row row = static_cast<Row>(i);
-        if (row == Row::Gamma && !rows.gammaRowShown)
-            continue;
-        if (rows.given.at(i))
-            given.append(rows.labels.at(i));
-        else
-            asked.append(rowLetter(row));
-    }
+    const GivenAndAsked parts = givenAndAsked(rows);
     return QStringLiteral("Neue Aufgabe. Gegeben: %1. Gesucht: %2.")
-        .arg(given.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
+        .arg(parts.given.join(QStringLiteral(", ")), parts.asked.join(QStringLiteral(", ")));
 }
 
 QString solutionSentence(const std::array<bool, rowCount> &asked, const TriangleTask &checked,
