@@ -31,7 +31,10 @@ protected:
                 m_altDown = press;
             return false;
         }
-        auto *menu = static_cast<QMenu *>(watched);
+        // A menu that is being destroyed is no longer one.
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu)
+            return false;
         switch (event->type()) {
         case QEvent::Show:
             // Opened by Alt and a letter although the window has not had the press of Alt yet:
