@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the program, its tests and benchmarks need, builds everything, and runs the
-# whole test suite headless.
+# whole test suite headless, then the window tests once more under Wayland. Arguments go to
+# ctest (./test.sh -R tst_fonts); the Wayland round runs all the same.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh --all

@@ -7,8 +7,8 @@ class QAccessibleInterface;
 class QWidget;
 
 // Has a screen reader say a sentence about what just changed in a window, without moving the
-// focus and without anything a sighted pupil would see. Does nothing visible, and nothing at
-// all when no screen reader listens.
+// focus and without anything a sighted pupil would see. Without a screen reader the sentence
+// is only kept, as the window's last announcement.
 void announce(QWidget *window, const QString &text);
 
 // The notification the window's last announcement showed, as a screen reader reaches it (role

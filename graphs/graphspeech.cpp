@@ -35,8 +35,8 @@ QString taskSentence(const GraphTask &task)
                               "geht durch die Punkte %3 und %4.")
             .arg(rising ? QStringLiteral("steigt von links nach rechts")
                         : QStringLiteral("fällt von links nach rechts"),
-                 rising ? QStringLiteral("links") : QStringLiteral("rechts"), points.at(0),
-                 points.at(1));
+                 rising ? QStringLiteral("nach links hin") : QStringLiteral("nach rechts hin"),
+                 points.at(0), points.at(1));
     }
 
     // The vertex lies at (-d | e); two units to its right the curve is 2^n above or below it.

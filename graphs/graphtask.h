@@ -12,7 +12,7 @@
 
 class RandomSource;
 
-// The kind of the last task drawn; the numbers are the ones the task codes have always used.
+// The kind of the last task drawn, with the numbers of the task codes (0, 1, 4).
 enum class GraphKind : int32_t { None = 0, Power = 1, Exponential = 4 };
 
 // Whether the curve is mirrored at the x-axis. An exponential task leaves AfterExponential

@@ -4,7 +4,7 @@
 # ./build-sanitize and runs every test there; the first report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh --all >/dev/null
+tools/setup.sh --packages-only >/dev/null
 if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-sanitize/CMakeCache.txt; then
     cmake --preset sanitize --fresh
 fi

@@ -3,6 +3,7 @@
 # Installs the Debian 12 packages that are missing, configures ./build and builds.
 #   tools/setup.sh         what the program needs; builds the program only (run.sh)
 #   tools/setup.sh --all   also the tools of the tests, benchmarks and checks; builds everything
+#   tools/setup.sh --packages-only   installs what --all installs, configures nothing, builds nothing
 # Safe to run again and again: quick when nothing is missing and nothing changed.
 set -euo pipefail
 
@@ -20,10 +21,10 @@ test_packages=(
 
 packages=("${program_packages[@]}")
 target=(--target mathetrainer)
-if [ "${1:-}" = "--all" ]; then
-    packages+=("${test_packages[@]}")
-    target=()
-fi
+case "${1:-}" in
+--all) packages+=("${test_packages[@]}") && target=() ;;
+--packages-only) packages+=("${test_packages[@]}") ;;
+esac
 
 # One dpkg query for all: a package it does not list as installed is missing.
 mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
@@ -50,10 +51,11 @@ if ((${#missing[@]})); then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+[ "${1:-}" = "--packages-only" ] && exit 0
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-# A build tree made by another generator is made anew; after an install, configure again so
-# that newly present tools are found.
-if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; then
+# A build tree made by another generator, or left half-configured, is made anew; after an
+# install, configure again so that newly present tools are found.
+if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt || [ ! -f build/build.ninja ]; then
     cmake --preset default --fresh
 elif ((${#missing[@]})); then
     cmake --preset default

@@ -34,7 +34,8 @@ unset DISPLAY
 export QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8
 failed=()
 for t in "${tests[@]}"; do
-    if build/tests/$t -silent; then echo "wayland: $t passed"; else failed+=("$t"); fi
+    # A hanging window test fails after five minutes instead of holding up the run.
+    if timeout 300 build/tests/$t -silent; then echo "wayland: $t passed"; else failed+=("$t"); fi
 done
 if ((${#failed[@]})); then
     echo "wayland: failed: ${failed[*]}" >&2

@@ -205,6 +205,20 @@ GivenAndAsked givenAndAsked(const TaskRows &rows)
     return parts;
 }
 
+MarkedParts markedParts(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
+{
+    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+    MarkedParts parts;
+    parts.a = w[0] == 'a';
+    parts.b = names('b');
+    parts.c = names('c');
+    parts.alpha = names('u') || !rw;
+    parts.beta = names('v');
+    parts.gamma = kind == TaskKind::SineLaw && gammaGiven;
+    parts.rightAngle = kind == TaskKind::RightAngled && !rw;
+    return parts;
+}
+
 double rowValue(Row row, const TriangleTask &task)
 {
     switch (row) {

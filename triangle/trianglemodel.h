@@ -139,6 +139,16 @@ struct GivenAndAsked
     QStringList asked;
 };
 GivenAndAsked givenAndAsked(const TaskRows &rows);
+
+// What "Hilfe" marks in red: the given sides and angles, by W and the mode; γ where a sine-law
+// task gives it; the right angle at C of a right-angled task still shown in the sine-law mode.
+struct MarkedParts
+{
+    bool a = false, b = false, c = false;
+    bool alpha = false, beta = false, gamma = false;
+    bool rightAngle = false;
+};
+MarkedParts markedParts(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven);
 TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale);
 
 // "3,89 cm" or "27,17 °": the value text without the row's name.

@@ -126,14 +126,14 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gamma
     const Point TA = f.TA;
     const Point TC = f.TC;
     const Point B = f.B;
-    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+    const MarkedParts parts = markedParts(w, rw, kind, gammaGiven);
 
     HelpMarks marks;
-    if (w[0] == 'a')
+    if (parts.a)
         marks.lines.append(QLine(qpoint(TC), qpoint(B)));
-    if (names('b'))
+    if (parts.b)
         marks.lines.append(QLine(qpoint(TA), qpoint(TC)));
-    if (names('c'))
+    if (parts.c)
         marks.lines.append(QLine(qpoint(B), qpoint(TA)));
 
     // Where a sine-law task's C lies below AB the arcs keep their starts and sweep the other
@@ -142,17 +142,17 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gamma
     const int turn = mirrored ? -1 : 1;
 
     const double STA = direction6000(TA, B);
-    if (names('u') || !rw)
+    if (parts.alpha)
         marks.arcs.append(arcAround(TA, 50, roundEven(STA), turn * turn6000(task.ALPHA)));
-    if (names('v')) {
+    if (parts.beta) {
         const double STB = 3000 + STA; // from B back to A
         marks.arcs.append(arcAround(B, 50, roundEven(STB) - 100, -turn * turn6000(task.BETA)));
     }
-    if (kind == TaskKind::SineLaw && gammaGiven) {
+    if (parts.gamma) {
         const double STC = direction6000(TC, B);
         marks.arcs.append(
             arcAround(TC, 40, roundEven(STC) - 10, turn * (90 - turn6000(task.GAMMA))));
-    } else if (kind == TaskKind::RightAngled && !rw) {
+    } else if (parts.rightAngle) {
         // A right-angled task shown in the sine-law mode: its angle at C is the right angle,
         // not the GAMMA a former sine-law task left behind.
         marks.lines.append(rightAngleMark(TC, TA, B));

@@ -44,23 +44,21 @@ QString solutionLabelName(Row row, const QString &solution)
 
 QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
 {
-    // The same choices as helpMarks, which draws them.
-    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+    const MarkedParts marked = markedParts(w, rw, kind, gammaGiven);
     QStringList sides;
-    if (w[0] == 'a')
+    if (marked.a)
         sides.append(QStringLiteral("a"));
-    if (names('b'))
+    if (marked.b)
         sides.append(QStringLiteral("b"));
-    if (names('c'))
+    if (marked.c)
         sides.append(QStringLiteral("c"));
     QStringList angles;
-    if (names('u') || !rw)
+    if (marked.alpha)
         angles.append(QStringLiteral("α"));
-    if (names('v'))
+    if (marked.beta)
         angles.append(QStringLiteral("β"));
-    if (kind == TaskKind::SineLaw && gammaGiven)
+    if (marked.gamma)
         angles.append(QStringLiteral("γ"));
-    const bool rightAngle = kind == TaskKind::RightAngled && !rw;
 
     QStringList parts;
     if (sides.size() == 1)
@@ -71,7 +69,7 @@ QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
         parts.append(QStringLiteral("der Winkel ") + angles.first());
     else if (!angles.isEmpty())
         parts.append(QStringLiteral("die Winkel ") + listed(angles));
-    if (rightAngle)
+    if (marked.rightAngle)
         parts.append(QStringLiteral("der rechte Winkel bei C"));
     if (parts.isEmpty())
         return QStringLiteral("Hilfe: nichts markiert.");

@@ -106,7 +106,8 @@ void TTrigForm::Button2Click()
     auswahl();
 
     // Which rows are given follows from W and the mode alone, so the answer fields of the
-    // given quantities go before the construction, as the pupil would see it happen.
+    // given quantities go before the construction: should it end with the "Fehler" message,
+    // the window behind it already shows which rows the task gives.
     QLineEdit *const edits[] = { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 };
     const TaskRows shape = taskRows(W, RW, m_task, m_locale);
     for (int i = 0; i < rowCount; ++i) {

@@ -27,7 +27,7 @@ void acceptance(bool rw, long attempts, QSize letter)
     long sized = 0;
     long flat = 0;
     long cutOff = 0;
-    long mended = 0;
+    long strict = 0;
     long below = 0;
     for (long i = 0; i < attempts; ++i) {
         const Attempt t = drawAttempt(rw, designedArea, random);
@@ -39,7 +39,7 @@ void acceptance(bool rw, long attempts, QSize letter)
         if (!rw && isFlat(t))
             ++flat;
         if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
-            ++mended;
+            ++strict;
             const Point b = rw ? t.B : trafo(designedArea, t.B);
             if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b }))
                 ++below;
@@ -48,16 +48,16 @@ void acceptance(bool rw, long attempts, QSize letter)
     const double n = attempts;
     std::printf("%s mode, %ld attempts at 648 x 516:\n", rw ? "right-angled" : "sine-law",
                 attempts);
-    std::printf("  accepted as described: %7.3f %%  (%.3f attempts per task)\n", 100 * sized / n,
+    std::printf("  accepted, size only:   %7.3f %%  (%.3f attempts per task)\n", 100 * sized / n,
                 n / sized);
     if (rw)
         std::printf("  of those with B or its letter cut off: %.3f %%\n", 100.0 * cutOff / sized);
     else
         std::printf("  of those flat: %.3f %%\n", 100.0 * flat / sized);
-    std::printf("  accepted when mended:  %7.3f %%  (%.3f attempts per task)\n", 100 * mended / n,
-                n / mended);
+    std::printf("  accepted, strict:      %7.3f %%  (%.3f attempts per task)\n", 100 * strict / n,
+                n / strict);
     if (!rw)
-        std::printf("  accepted tasks with C below AB: %.3f %%\n", 100.0 * below / mended);
+        std::printf("  accepted tasks with C below AB: %.3f %%\n", 100.0 * below / strict);
 }
 
 // Every combination of draws once: the exact shares that the sampled figures estimate.
@@ -91,22 +91,22 @@ void exactShares(bool rw, QSize letter)
     EveryDraw every(rw ? QList<int> { 6, 16, 10, 6 } : QList<int> { 6, 16, 10, 6, 6, 16 });
     long all = 0;
     long sized = 0;
-    long mended = 0;
+    long strict = 0;
     long below = 0;
     do {
         const Attempt t = drawAttempt(rw, designedArea, every);
         ++all;
         sized += sizeAccepted(t);
         if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
-            ++mended;
+            ++strict;
             const Point b = rw ? t.B : trafo(designedArea, t.B);
             below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b });
         }
     } while (every.next());
-    std::printf("  exactly, over all %ld draws: %.3f %% as described, %.3f %% mended", all,
-                100.0 * sized / all, 100.0 * mended / all);
+    std::printf("  exactly, over all %ld draws: %.3f %% by size only, %.3f %% strict", all,
+                100.0 * sized / all, 100.0 * strict / all);
     if (!rw)
-        std::printf(", C below AB in %.3f %% of the accepted", 100.0 * below / mended);
+        std::printf(", C below AB in %.3f %% of the accepted", 100.0 * below / strict);
     std::printf("\n");
 }
 

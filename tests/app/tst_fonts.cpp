@@ -22,6 +22,9 @@ void TestFonts::pitch_data()
     QTest::newRow("application default") << QApplication::font() << false;
     QTest::newRow("Arial") << QFont(QStringLiteral("Arial")) << false;
     QTest::newRow("Courier New") << QFont(QStringLiteral("Courier New")) << true;
+    // The graph window's controls ask for these two by name.
+    QTest::newRow("Sans") << QFont(QStringLiteral("Sans")) << false;
+    QTest::newRow("System") << QFont(QStringLiteral("System")) << false;
 }
 
 void TestFonts::pitch()

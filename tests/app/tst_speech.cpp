@@ -180,20 +180,24 @@ void TestSpeech::graph_data()
                          "Das Ergebnis ist richtig" };
     QTest::newRow("exponential, a = 2, b = 1/4")
         << true << QList<int> { 1, 2, 1 } << QStringList { "2", "1/4" }
-        << QStringList { "Neue Aufgabe. Der Graph fällt von links nach rechts und nähert sich "
-                         "rechts der x-Achse. Er geht durch die Punkte mit x = 0 und y = 2 und "
-                         "mit x = -1 und y = 8.",
-                         "Das Ergebnis ist richtig",
-                         "Hilfe: rot markiert sind die Punkte mit x = 0 und y = 2 und mit x = -1 "
-                         "und y = 8." };
+        << QStringList {
+               "Neue Aufgabe. Der Graph fällt von links nach rechts und nähert sich "
+               "nach rechts hin der x-Achse. Er geht durch die Punkte mit x = 0 und y = 2 und "
+               "mit x = -1 und y = 8.",
+               "Das Ergebnis ist richtig",
+               "Hilfe: rot markiert sind die Punkte mit x = 0 und y = 2 und mit x = -1 "
+               "und y = 8."
+           };
     QTest::newRow("exponential, a = 1, b = 3")
         << true << QList<int> { 0, 1, 0 } << QStringList { "1", "1/3" }
-        << QStringList { "Neue Aufgabe. Der Graph steigt von links nach rechts und nähert sich "
-                         "links der x-Achse. Er geht durch die Punkte mit x = 0 und y = 1 und mit "
-                         "x = 1 und y = 3.",
-                         "Das Ergebnis ist falsch",
-                         "Hilfe: rot markiert sind die Punkte mit x = 0 und y = 1 und mit x = 1 "
-                         "und y = 3." };
+        << QStringList {
+               "Neue Aufgabe. Der Graph steigt von links nach rechts und nähert sich "
+               "nach links hin der x-Achse. Er geht durch die Punkte mit x = 0 und y = 1 und mit "
+               "x = 1 und y = 3.",
+               "Das Ergebnis ist falsch",
+               "Hilfe: rot markiert sind die Punkte mit x = 0 und y = 1 und mit x = 1 "
+               "und y = 3."
+           };
 }
 
 void TestSpeech::graph()

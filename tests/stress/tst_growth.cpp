@@ -72,15 +72,17 @@ void TestGrowth::neu()
             parabel.button3Click();
         QCoreApplication::processEvents();
     };
-    for (int i = 0; i < 100; ++i)
+    // Long enough a warm-up that the caches of fonts, glyphs and the allocator have filled:
+    // what grows after it grows with every press.
+    for (int i = 0; i < 1000; ++i)
         press();
-    const double after100 = residentMiB();
+    const double afterWarmUp = residentMiB();
     for (int i = 0; i < 10000; ++i)
         press();
-    const double after10100 = residentMiB();
-    qInfo("resident memory: %.2f MiB after 100 presses, %.2f MiB after 10100", after100,
-          after10100);
-    QVERIFY2(after10100 - after100 <= 1.0, qPrintable(QString::number(after10100 - after100)));
+    const double afterMore = residentMiB();
+    qInfo("resident memory: %.2f MiB after 1000 presses, %.2f MiB after 11000", afterWarmUp,
+          afterMore);
+    QVERIFY2(afterMore - afterWarmUp <= 1.0, qPrintable(QString::number(afterMore - afterWarmUp)));
     w->hide();
 }
 
