@@ -79,7 +79,7 @@ void TTrigForm::formreset()
     for (QLineEdit *edit : { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5 })
         edit->show();
     ui->Edit6->hide();
-    for (QLineEdit *edit : { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 })
+    for (QLineEdit *edit : answerFields())
         edit->clear();
     setLabel(ui->Label1, rowName(Row::A));
     setLabel(ui->Label2, rowName(Row::B));
@@ -88,10 +88,9 @@ void TTrigForm::formreset()
     setLabel(ui->Label5, rowName(Row::Beta));
     ui->Label11->setVisible(!RW);
     setLabel(ui->Label11, rowName(Row::Gamma));
-    for (QLabel *label : { ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10 })
-        setLabel(label, QString());
     ui->Label12->setVisible(!RW);
-    setLabel(ui->Label12, QString());
+    for (QLabel *label : solutionLabels())
+        setLabel(label, QString());
     nameSolutionLabels();
 }
 
@@ -108,7 +107,7 @@ void TTrigForm::Button2Click()
     // Which rows are given follows from W and the mode alone, so the answer fields of the
     // given quantities go before the construction: should it end with the "Fehler" message,
     // the window behind it already shows which rows the task gives.
-    QLineEdit *const edits[] = { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 };
+    const auto edits = answerFields();
     const TaskRows shape = taskRows(W, RW, m_task, m_locale);
     for (int i = 0; i < rowCount; ++i) {
         if (i != static_cast<int>(Row::Gamma) || shape.gammaRowShown)
@@ -136,16 +135,14 @@ void TTrigForm::Button1Click()
 {
     roundForCheck(m_task);
 
-    const std::pair<QLineEdit *, QLabel *> rows[] = {
-        { ui->Edit1, ui->Label6 }, { ui->Edit2, ui->Label7 },  { ui->Edit3, ui->Label8 },
-        { ui->Edit4, ui->Label9 }, { ui->Edit5, ui->Label10 }, { ui->Edit6, ui->Label12 },
-    };
+    const auto edits = answerFields();
+    const auto solutions = solutionLabels();
     std::array<bool, rowCount> asked {};
     for (int i = 0; i < rowCount; ++i) {
         // An asked row is one whose answer field is not hidden.
-        asked.at(i) = !rows[i].first->isHidden();
+        asked.at(i) = !edits.at(i)->isHidden();
         if (asked.at(i))
-            setLabel(rows[i].second, valueText(static_cast<Row>(i), m_task, m_locale));
+            setLabel(solutions.at(i), valueText(static_cast<Row>(i), m_task, m_locale));
     }
     nameSolutionLabels();
     announce(this, solutionSentence(asked, m_task, m_locale));
@@ -178,8 +175,7 @@ void TTrigForm::describePicture()
 
 void TTrigForm::nameSolutionLabels()
 {
-    QLabel *const solutions[]
-        = { ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label12 };
+    const auto solutions = solutionLabels();
     for (int i = 0; i < rowCount; ++i)
         solutions[i]->setAccessibleName(
             solutionLabelName(static_cast<Row>(i), solutions[i]->text()));
@@ -187,10 +183,20 @@ void TTrigForm::nameSolutionLabels()
 
 void TTrigForm::focusFirstAnswerField()
 {
-    for (QLineEdit *edit : { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 }) {
+    for (QLineEdit *edit : answerFields()) {
         if (!edit->isHidden()) {
             edit->setFocus();
             return;
         }
     }
+}
+
+std::array<QLineEdit *, rowCount> TTrigForm::answerFields() const
+{
+    return { ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6 };
+}
+
+std::array<QLabel *, rowCount> TTrigForm::solutionLabels() const
+{
+    return { ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label12 };
 }

@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <QLocale>
 
+#include <array>
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 
 namespace Ui {
 class TTrigForm;
@@ -56,6 +58,9 @@ private:
     void describePicture();
     void nameSolutionLabels();
     void focusFirstAnswerField();
+    // The rows a, b, c, α, β, γ: each one's answer field and the label its solution goes to.
+    std::array<QLineEdit *, rowCount> answerFields() const;
+    std::array<QLabel *, rowCount> solutionLabels() const;
 
     std::unique_ptr<Ui::TTrigForm> ui;
     RandomSource &m_random;
