@@ -213,6 +213,7 @@ void TestIcon::windowsManifest()
     QXmlStreamReader xml(&file);
     bool commonControls6 = false;
     bool asInvoker = false;
+    bool dpiSetting = false;
     QStringList path;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -221,6 +222,9 @@ void TestIcon::windowsManifest()
         if (!xml.isStartElement())
             continue;
         path.append(xml.name().toString());
+        // Qt declares itself per-monitor DPI aware at start; a manifest setting would win.
+        if (xml.name() == QLatin1String("dpiAware") || xml.name() == QLatin1String("dpiAwareness"))
+            dpiSetting = true;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (path.join('/')
                 == QLatin1String("assembly/dependency/dependentAssembly/assemblyIdentity")
@@ -238,6 +242,7 @@ void TestIcon::windowsManifest()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(commonControls6);
     QVERIFY(asInvoker);
+    QVERIFY(!dpiSetting);
 }
 
 void TestIcon::windowsResourceScript()

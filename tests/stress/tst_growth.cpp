@@ -6,18 +6,33 @@
 #include <QFile>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <psapi.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 // Ten thousand presses of "Neu" leave the resident memory where the first hundred put it.
 namespace {
 
 double residentMiB()
 {
+#ifdef Q_OS_WIN
+    // Committed private memory: what a leak makes grow, whatever Windows keeps resident.
+    PROCESS_MEMORY_COUNTERS_EX counters {};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(),
+                              reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&counters),
+                              sizeof counters))
+        return -1;
+    return double(counters.PrivateUsage) / (1024.0 * 1024.0);
+#else
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+#endif
 }
 
 } // namespace
@@ -38,7 +53,7 @@ void TestGrowth::initTestCase()
     QSKIP("The sanitizer's quarantine holds freed memory on purpose.");
 #endif
     if (residentMiB() < 0)
-        QSKIP("No /proc/self/statm here.");
+        QSKIP("This system does not tell the resident memory.");
 }
 
 void TestGrowth::neu_data()

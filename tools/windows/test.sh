@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the trainer and its test suite for Windows (tools/windows/build.sh --tests) and runs
+# the suite under Wine, in Xvfb, with the program's own Windows platform plugin. Arguments go
+# to ctest (tools/windows/test.sh -R tst_numbers).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tools/windows/build.sh --tests
+export WINEPREFIX=$PWD/build-windows/wine
+tools/windows/wine-prefix.sh
+# One Wine server for the whole run: started for each program anew it costs seconds apiece.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    wineserver -p
+    status=0
+    ctest --preset windows -j2 "$@" || status=$?
+    wineserver -k
+    exit $status' run-windows-suite "$@"
