@@ -7,7 +7,6 @@
 #include "common/randomsource.h"
 #include "graphs/graphspeech.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QFont>
 #include <QKeyEvent>
@@ -15,20 +14,62 @@
 #include <QPalette>
 #include <QStyle>
 
+namespace {
+
+// Qt's own light colours, which a desktop without colours of its own shows: a light grey face
+// with its shades, white fields, black text. Selection colours, links and tool tips stay the
+// desktop's.
+QPalette lightFace()
+{
+    const QColor face(239, 239, 239);
+    const QColor mid = face.darker(130);
+    const QColor dark = face.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor faintText(190, 190, 190);
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+    const struct
+    {
+        QPalette::ColorRole role;
+        QColor enabled;
+        QColor disabled;
+    } roles[] = {
+        { QPalette::Window, face, face },
+        { QPalette::WindowText, Qt::black, faintText },
+        { QPalette::Base, Qt::white, face },
+        { QPalette::AlternateBase, QColor(247, 247, 247), QColor(247, 247, 247) },
+        { QPalette::Text, Qt::black, faintText },
+        { QPalette::PlaceholderText, placeholder, placeholder },
+        { QPalette::Button, face, face },
+        { QPalette::ButtonText, Qt::black, faintText },
+        { QPalette::BrightText, Qt::white, Qt::white },
+        { QPalette::Light, Qt::white, Qt::white },
+        { QPalette::Midlight, mid.lighter(110), mid.lighter(110) },
+        { QPalette::Mid, mid, mid },
+        { QPalette::Dark, dark, faintText },
+        { QPalette::Shadow, shadow, shadow.lighter(150) },
+    };
+    QPalette palette;
+    for (const auto &entry : roles) {
+        palette.setColor(QPalette::Active, entry.role, entry.enabled);
+        palette.setColor(QPalette::Inactive, entry.role, entry.enabled);
+        palette.setColor(QPalette::Disabled, entry.role, entry.disabled);
+    }
+    return palette;
+}
+
+} // namespace
+
 TParabel::TParabel(RandomSource &random, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TParabel>()), m_random(random)
 {
     ui->setupUi(this);
     setFonts();
 
-    // The window is white; the answer rows keep the ordinary face colour, set as their own
-    // so that it is not taken from the window.
-    QPalette face;
-    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
-        face.setBrush(group, QPalette::Window,
-                      QApplication::palette().brush(group, QPalette::Window));
+    // The window is white; the answer rows keep the light face their black texts are set on,
+    // also on a dark desktop.
     for (QFrame *panel : { ui->Panel1, ui->Panel4 })
-        panel->setPalette(face);
+        panel->setPalette(lightFace());
 
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -46,6 +46,7 @@ class TestParabel : public QObject
 private:
     ReplaceableRandom random;
     TParabel *window = nullptr;
+    QPalette desktopPalette; // the test's light desktop
 
     // The window as the menu entries leave it.
     void powerMode();
@@ -73,6 +74,7 @@ private slots:
     void layout();
     void fonts_data();
     void fonts();
+    void faceColours_data();
     void faceColours();
     void tabOrderAndButtons();
     void exponentialRowStaysAnchored();
@@ -106,6 +108,7 @@ void TestParabel::initTestCase()
 {
     // Without fonts Qt draws boxes and the text checks would pass on nothing.
     QVERIFY(!QFontDatabase::families().isEmpty());
+    desktopPalette = QApplication::palette();
 }
 
 void TestParabel::init()
@@ -117,6 +120,7 @@ void TestParabel::cleanup()
 {
     delete window;
     window = nullptr;
+    QApplication::setPalette(desktopPalette);
 }
 
 void TestParabel::powerMode()
@@ -305,20 +309,38 @@ void TestParabel::fonts()
     }
 }
 
-// The window is white, the answer rows have the ordinary face colour.
+// The window is white, the answer rows have the light face and white fields of a desktop
+// without colours of its own, on a dark desktop too.
+void TestParabel::faceColours_data()
+{
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
 void TestParabel::faceColours()
 {
+    QFETCH(bool, darkDesktop);
+    const QColor face = desktopPalette.color(QPalette::Window);
+    const QColor field = desktopPalette.color(QPalette::Base);
+    QCOMPARE(field, QColor(Qt::white));
+    if (darkDesktop) {
+        QApplication::setPalette(QPalette(QColor(0x32, 0x32, 0x32)));
+        QCoreApplication::processEvents(); // a new palette reaches the windows in an event
+    }
     powerMode();
     window->resize(705, 442);
     window->layout()->activate();
     QImage image(window->size(), QImage::Format_RGB32);
     window->render(&image);
-    const QColor face = QApplication::palette().color(QPalette::Window);
     QVERIFY(face != QColor(Qt::white));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+    auto *panel1 = child<QFrame>(window, "Panel1");
     // Right of the buttons, where the hidden Panel3 would be.
-    const QPoint inRow = child<QFrame>(window, "Panel1")->geometry().topRight() + QPoint(-20, 20);
+    const QPoint inRow = panel1->geometry().topRight() + QPoint(-20, 20);
     QCOMPARE(image.pixelColor(inRow), face);
+    const QPoint inField = panel1->pos() + child<QLineEdit>(window, "Edit3")->geometry().center();
+    QCOMPARE(image.pixelColor(inField), field);
 
     exponentialMode();
     window->layout()->activate();
