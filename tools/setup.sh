@@ -16,7 +16,7 @@ program_packages=(
 )
 test_packages=(
     xvfb xauth imagemagick clang-format valgrind weston qt6-wayland
-    python3 desktop-file-utils appstream dpkg-dev file reuse git
+    python3 desktop-file-utils appstream dpkg-dev file reuse git lintian
 )
 
 packages=("${program_packages[@]}")

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb with cpack into OUT and checks its control fields and file list.
-# -DCPACK_CONFIG=... -DOUT=... -DAPP_ID=... -DICON_SIZES=16;32;...
+# Builds the .deb with cpack into OUT and checks its control fields, its file list, what it
+# says of its releases, and what lintian finds.
+# -DCPACK_CONFIG=... -DOUT=... -DAPP_ID=... -DICON_SIZES=16;32;... -DLINTIAN=...
+# -DMAINTAINER=... (MATHETRAINER_PACKAGE_MAINTAINER, empty when none is configured)
 file(REMOVE_RECURSE ${OUT})
 # A test packages what is built. With the Makefile generator cpack would first make every
 # target of the tree ("preinstall"); naming a generator without that step skips it.
@@ -49,6 +51,16 @@ endif()
 if(maintainer MATCHES "example\\.")
     message(FATAL_ERROR "Maintainer names an address that does not exist: ${maintainer}")
 endif()
+# MAINTAINER is what the packager configured; without it the field names the developers.
+if(MAINTAINER STREQUAL "")
+    set(MAINTAINER "The Mathetrainer developers")
+    set(address_known FALSE)
+else()
+    set(address_known TRUE)
+endif()
+if(NOT maintainer STREQUAL MAINTAINER)
+    message(FATAL_ERROR "Maintainer: ${maintainer}\nexpected: ${MAINTAINER}")
+endif()
 
 execute_process(COMMAND dpkg-deb --contents ${debs}
     RESULT_VARIABLE result OUTPUT_VARIABLE listing)
@@ -59,7 +71,9 @@ set(expected
     ./usr/bin/mathetrainer
     ./usr/share/applications/${APP_ID}.desktop
     ./usr/share/metainfo/${APP_ID}.metainfo.xml
-    ./usr/share/doc/mathetrainer/copyright)
+    ./usr/share/doc/mathetrainer/copyright
+    ./usr/share/doc/mathetrainer/changelog.gz
+    ./usr/share/man/man1/mathetrainer.1.gz)
 foreach(size ${ICON_SIZES})
     list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -78,4 +92,52 @@ if(NOT files STREQUAL expected)
 endif()
 if(NOT listing MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/bin/mathetrainer\n")
     message(FATAL_ERROR "usr/bin/mathetrainer is not packaged as an executable:\n${listing}")
+endif()
+
+# The changelog's newest entry and the AppStream metadata's newest release name the package's
+# version and the same day, and the maintainer signs the changelog.
+set(root ${OUT}/root)
+execute_process(COMMAND dpkg-deb --extract ${debs} ${root} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb --extract failed")
+endif()
+execute_process(COMMAND gzip -dc ${root}/usr/share/doc/mathetrainer/changelog.gz
+    RESULT_VARIABLE result OUTPUT_VARIABLE changelog)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "changelog.gz is not gzip data")
+endif()
+field(Version version)
+if(NOT changelog MATCHES "^mathetrainer \\(([^)\n]*)\\)" OR NOT CMAKE_MATCH_1 STREQUAL version)
+    message(FATAL_ERROR "The changelog does not begin with version ${version}:\n${changelog}")
+endif()
+if(NOT changelog MATCHES "\n -- ([^\n]*)  ([^\n]*)" OR NOT CMAKE_MATCH_1 STREQUAL MAINTAINER)
+    message(FATAL_ERROR "The changelog's newest entry is not signed by ${MAINTAINER}:\n${changelog}")
+endif()
+set(signed "${CMAKE_MATCH_2}")
+file(READ ${root}/usr/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"([^\"]*)\" date=\"([^\"]*)\"/>"
+        OR NOT CMAKE_MATCH_1 STREQUAL version)
+    message(FATAL_ERROR "The metainfo's newest release is not ${version}:\n${metainfo}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -d ${CMAKE_MATCH_2} "+%a, %d %b %Y"
+    OUTPUT_VARIABLE day OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT signed MATCHES "^${day} ")
+    message(FATAL_ERROR "The metainfo dates ${version} ${day}, the changelog ${signed}")
+endif()
+
+# lintian, Debian's own check of a package: no error and no warning. Without a maintainer's
+# address neither the Maintainer field nor the changelog's sign-off lines can be what Debian
+# asks for, and only those two complaints are let through.
+if(NOT LINTIAN)
+    message(FATAL_ERROR "lintian not found: install the Debian package lintian")
+endif()
+set(options --no-cfg --fail-on error,warning)
+if(NOT address_known)
+    list(APPEND options --suppress-tags malformed-contact,syntax-error-in-debian-changelog)
+endif()
+execute_process(COMMAND ${LINTIAN} ${options} ${debs}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    list(JOIN options " " command)
+    message(FATAL_ERROR "lintian ${command} (exit ${result}):\n${output}${errors}")
 endif()

@@ -14,7 +14,9 @@ set(expected
     usr/bin/mathetrainer
     usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
-    usr/share/doc/mathetrainer/copyright)
+    usr/share/doc/mathetrainer/copyright
+    usr/share/doc/mathetrainer/changelog.gz
+    usr/share/man/man1/mathetrainer.1.gz)
 foreach(size ${ICON_SIZES})
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
