@@ -15,9 +15,9 @@ QString point(int32_t x, int32_t y)
 // The reading points in the task's own units.
 QStringList readingPointTexts(const GraphTask &task)
 {
-    const Point crossing = axisCrossing(task);
+    const PixelPoint crossing = axisCrossing(task);
     QStringList texts;
-    for (const Point &p : readingPoints(task))
+    for (const PixelPoint &p : readingPoints(task))
         texts.append(point((p.X - crossing.X) / gridStep, (crossing.Y - p.Y) / gridStep));
     return texts;
 }

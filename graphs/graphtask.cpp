@@ -42,7 +42,7 @@ void drawTask(GraphTask &task, bool expo, RandomSource &random)
     drawTaskShape(task, random);
 }
 
-Point axisCrossing(const GraphTask &task)
+PixelPoint axisCrossing(const GraphTask &task)
 {
     return { gridLeft + gridStep * task.VX, gridTop + gridStep * task.VY };
 }
@@ -93,13 +93,13 @@ QList<QPolygon> plotCurve(const GraphTask &task)
     return strokes;
 }
 
-QList<Point> readingPoints(const GraphTask &task)
+QList<PixelPoint> readingPoints(const GraphTask &task)
 {
     if (task.T != GraphKind::Exponential || !(task.Q1 > 0))
         return {};
-    const Point crossing = axisCrossing(task);
+    const PixelPoint crossing = axisCrossing(task);
     const auto at = [&](int32_t x, int32_t y) {
-        return Point { crossing.X + gridStep * x, crossing.Y - gridStep * y };
+        return PixelPoint { crossing.X + gridStep * x, crossing.Y - gridStep * y };
     };
     if (task.Q1 < 1) {
         const int32_t n = roundEven(1.0L / task.Q1);

@@ -55,7 +55,7 @@ void drawTaskShape(GraphTask &task, RandomSource &random);
 void drawTask(GraphTask &task, bool expo, RandomSource &random);
 
 // Pixel position of the axis crossing (NX, NY).
-Point axisCrossing(const GraphTask &task);
+PixelPoint axisCrossing(const GraphTask &task);
 
 // Row of the sample at column I, or nothing when it is not drawn (row 5 or above, or not a
 // number at all).
@@ -67,7 +67,7 @@ QList<QPolygon> plotCurve(const GraphTask &task);
 
 // The pixel points a pupil reads an exponential task from: (0 | a) and (1 | a·b), or
 // (-1 | a/b) when b < 1. Empty unless the task is an exponential one.
-QList<Point> readingPoints(const GraphTask &task);
+QList<PixelPoint> readingPoints(const GraphTask &task);
 
 // Expected texts of the power row: sign, shift, summand, exponent.
 struct PowerAnswer

@@ -150,7 +150,7 @@ void TParabel::bildaufbau()
 void TParabel::koordinatensystem(int32_t NX, int32_t NY)
 {
     m_picture = {};
-    m_picture.crossing = Point { NX, NY };
+    m_picture.crossing = PixelPoint { NX, NY };
     showPicture();
 }
 
@@ -197,7 +197,7 @@ void TParabel::button3Click()
     ui->Edit4->show();
 
     graphs::drawTaskPosition(AUFGABE, EXPO, m_random);
-    const Point crossing = graphs::axisCrossing(AUFGABE);
+    const PixelPoint crossing = graphs::axisCrossing(AUFGABE);
     koordinatensystem(crossing.X, crossing.Y);
     graphs::drawTaskShape(AUFGABE, m_random);
     m_picture.curve = graphs::plotCurve(AUFGABE);

@@ -24,42 +24,44 @@ Extended degrees(Extended radians)
     return radians / (2 * pi) * 360;
 }
 
-int32_t dot(Point u, Point v)
+int32_t dot(ModelPoint u, ModelPoint v)
 {
     return u.X * v.X + u.Y * v.Y;
 }
 
-Point minus(Point u, Point v)
+ModelPoint minus(ModelPoint u, ModelPoint v)
 {
     return { u.X - v.X, u.Y - v.Y };
 }
 
 } // namespace
 
-Point trafo(const QRect &area, Point p)
+PixelPoint trafo(const QRect &area, ModelPoint p)
 {
     const int32_t mx = area.left() + roundEven(static_cast<Extended>(area.width()) / 2);
     const int32_t my = area.top() + roundEven(static_cast<Extended>(area.height()) / 2);
     return { mx + 20 * p.X, my - 20 * p.Y };
 }
 
-double laenge(const QRect &area, Point u, Point v)
+double laenge(const QRect &area, ModelPoint u, ModelPoint v)
 {
-    const Point p = trafo(area, u);
-    const Point q = trafo(area, v);
+    const PixelPoint p = trafo(area, u);
+    const PixelPoint q = trafo(area, v);
     return static_cast<double>(distance(q.X - p.X, q.Y - p.Y));
 }
 
-double laenge1(const QRect &area, Point u, Point v)
+double laenge1(const QRect &area, ModelPoint u, PixelPoint v)
 {
-    const Point p = trafo(area, u);
+    const PixelPoint p = trafo(area, u);
     return static_cast<double>(distance(v.X - p.X, v.Y - p.Y));
 }
 
-double laenge2(Point u, Point v)
+template <typename Space> double laenge2(BasicPoint<Space> u, BasicPoint<Space> v)
 {
     return static_cast<double>(distance(v.X - u.X, v.Y - u.Y));
 }
+template double laenge2(ModelPoint u, ModelPoint v);
+template double laenge2(PixelPoint u, PixelPoint v);
 
 STR2 auswahl(RandomSource &random)
 {
@@ -78,8 +80,8 @@ Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random)
         // The leg CB is the pixel vector AC turned by a right angle and scaled by R, so that
         // CB = CA² / 25 in model units.
         const double R = static_cast<double>(distance(t.C.X - t.A.X, t.C.Y - t.A.Y) / 25);
-        const Point TA = trafo(area, t.A);
-        const Point TC = trafo(area, t.C);
+        const PixelPoint TA = trafo(area, t.A);
+        const PixelPoint TC = trafo(area, t.C);
         t.B.X = roundEven(TC.X - static_cast<Extended>(TC.Y - TA.Y) * R);
         t.B.Y = roundEven(TC.Y + static_cast<Extended>(TC.X - TA.X) * R);
         // 12 model units are 7.1 exercise centimetres here.
@@ -89,12 +91,13 @@ Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random)
         const Extended lb = t.LB;
         t.LA = static_cast<double>(std::sqrt(lc * lc - lb * lb));
     } else {
-        t.B.X = 15 - random.random(6);
-        t.B.Y = random.random(16) - 10;
+        t.modelB.X = 15 - random.random(6);
+        t.modelB.Y = random.random(16) - 10;
+        t.B = trafo(area, t.modelB);
         // ... and 7 exercise centimetres in the sine-law mode.
-        t.LA = static_cast<double>(static_cast<Extended>(laenge2(t.C, t.B)) * 7 / 12);
+        t.LA = static_cast<double>(static_cast<Extended>(laenge2(t.C, t.modelB)) * 7 / 12);
         t.LB = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.C)) * 7 / 12);
-        t.LC = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.B)) * 7 / 12);
+        t.LC = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.modelB)) * 7 / 12);
     }
     return t;
 }
@@ -106,8 +109,8 @@ bool sizeAccepted(const Attempt &t)
 
 bool isFlat(const Attempt &t)
 {
-    const Point ac = minus(t.C, t.A);
-    const Point ab = minus(t.B, t.A);
+    const ModelPoint ac = minus(t.C, t.A);
+    const ModelPoint ab = minus(t.modelB, t.A);
     return ac.X * ab.Y - ac.Y * ab.X == 0;
 }
 
@@ -128,12 +131,12 @@ bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize, Ac
     return rw ? !cutsOffB(t, area, letterSize) : !isFlat(t);
 }
 
-double cosineBetween(Point u, Point v)
+double cosineBetween(ModelPoint u, ModelPoint v)
 {
     return static_cast<double>(dot(u, v) / (distance(u.X, u.Y) * distance(v.X, v.Y)));
 }
 
-double angleBetween(Point u, Point v, const MessageFunction &message)
+double angleBetween(ModelPoint u, ModelPoint v, const MessageFunction &message)
 {
     return angleFromCosine(cosineBetween(u, v), message);
 }
@@ -170,13 +173,12 @@ int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize lett
         task.ALPHA = static_cast<double>(std::nearbyint(100 * degrees(std::acos(ratio))) / 100);
         task.BETA = static_cast<double>(std::nearbyint(100 * degrees(std::asin(ratio))) / 100);
     } else {
-        const Point VA = minus(task.B, task.C);
-        const Point VB = minus(task.A, task.C);
-        const Point VC = minus(task.A, task.B);
+        const ModelPoint VA = minus(t.modelB, task.C);
+        const ModelPoint VB = minus(task.A, task.C);
+        const ModelPoint VC = minus(task.A, t.modelB);
         task.GAMMA = roundToTenths(angleBetween(VA, VB, message));
         task.ALPHA = roundToTenths(angleBetween(VC, VB, message));
         task.BETA = roundToTenths(angleBetween({ -VC.X, -VC.Y }, VA, message));
-        task.B = trafo(area, task.B);
     }
     return attempts;
 }

@@ -40,14 +40,14 @@ struct STR2
 inline constexpr std::array<const char *, 9> taskCodes
     = { "ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv" };
 
-// Model units are 20 pixels; model y runs upwards. area is the drawing area in client pixels.
-Point trafo(const QRect &area, Point p);
+// The pixel point of a model point. area is the drawing area in client pixels.
+PixelPoint trafo(const QRect &area, ModelPoint p);
 // Pixel distance of two model points.
-double laenge(const QRect &area, Point u, Point v);
+double laenge(const QRect &area, ModelPoint u, ModelPoint v);
 // Pixel distance of model point u and pixel point v.
-double laenge1(const QRect &area, Point u, Point v);
+double laenge1(const QRect &area, ModelPoint u, PixelPoint v);
 // Plain distance of two points in the same coordinates.
-double laenge2(Point u, Point v);
+template <typename Space> double laenge2(BasicPoint<Space> u, BasicPoint<Space> v);
 
 // Draws a task code, each with the chance 1/9.
 STR2 auswahl(RandomSource &random);
@@ -55,12 +55,13 @@ STR2 auswahl(RandomSource &random);
 // Which mode built a task, if any: the angle at C depends on it.
 enum class TaskKind { None, RightAngled, SineLaw };
 
-// The fields that make up a task. A and C are model points; B is a pixel point once built.
+// The fields that make up a task. B is a pixel point: the right-angled mode works it out in
+// pixels, the sine-law mode maps the model point it draws.
 struct TriangleTask
 {
-    Point A;
-    Point B;
-    Point C;
+    ModelPoint A;
+    PixelPoint B;
+    ModelPoint C;
     double ALPHA = 0; // degrees
     double BETA = 0;
     double GAMMA = 0; // only a sine-law task sets it; a right-angled one keeps the old value
@@ -70,13 +71,13 @@ struct TriangleTask
     TaskKind kind = TaskKind::None;
 };
 
-// One attempt of the construction, before rounding. B is a pixel point in the right-angled
-// mode and a model point in the sine-law mode.
+// One attempt of the construction, before rounding.
 struct Attempt
 {
-    Point A;
-    Point B;
-    Point C;
+    ModelPoint A;
+    PixelPoint B;
+    ModelPoint C;
+    ModelPoint modelB; // the sine-law mode draws B here and works out its angles from it
     double LA = 0;
     double LB = 0;
     double LC = 0;
@@ -110,12 +111,12 @@ int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize lett
                       RandomSource &random, const MessageFunction &message,
                       Acceptance acceptance = Acceptance::Strict);
 
-// The cosine of the angle between two integer vectors, rounded to a double.
-double cosineBetween(Point u, Point v);
+// The cosine of the angle between two vectors in model units, rounded to a double.
+double cosineBetween(ModelPoint u, ModelPoint v);
 // The angle of a cosine in degrees (not rounded). A cosine beyond +-1 is reported as "Fehler"
 // and returned as it is.
 double angleFromCosine(double cosine, const MessageFunction &message);
-double angleBetween(Point u, Point v, const MessageFunction &message);
+double angleBetween(ModelPoint u, ModelPoint v, const MessageFunction &message);
 
 // The six rows of the answer panel.
 enum class Row { A, B, C, Alpha, Beta, Gamma };

@@ -15,9 +15,9 @@ class QPainter;
 // The triangle as drawn: the pixel points of its vertices in the drawing area's coordinates.
 struct TriangleFigure
 {
-    Point TA;
-    Point TC;
-    Point B;
+    PixelPoint TA;
+    PixelPoint TC;
+    PixelPoint B;
 };
 
 TriangleFigure figureOf(const TriangleTask &task, const QRect &area);
@@ -55,7 +55,7 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gamma
 
 // The direction from one pixel point to another that lies to its right, in 1/6000 of a turn,
 // counter-clockwise on the screen. A point straight above or below gives a quarter turn.
-double direction6000(Point from, Point to);
+double direction6000(PixelPoint from, PixelPoint to);
 
 // Whether C lies below the line from A to B on the screen.
 bool cBelowAB(const TriangleFigure &figure);

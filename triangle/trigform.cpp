@@ -63,7 +63,7 @@ void TTrigForm::FormCreate()
     m_random.randomize();
 }
 
-Point TTrigForm::trafo(Point P) const
+PixelPoint TTrigForm::trafo(ModelPoint P) const
 {
     return ::trafo(ui->Image1->geometry(), P);
 }

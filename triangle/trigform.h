@@ -49,7 +49,7 @@ public:
     void BitBtn1Click();
     void formreset();
     void auswahl();
-    Point trafo(Point P) const;
+    PixelPoint trafo(ModelPoint P) const;
     void FormCreate();
 
 private:
@@ -66,7 +66,7 @@ private:
     RandomSource &m_random;
     QLocale m_locale;
     MessageFunction ShowMessage;
-    TriangleTask m_task; // B is a pixel point once a task is built
+    TriangleTask m_task;
     STR2 W;
     bool RW = false; // true: right-angled mode, false: sine-law mode
     QRect m_drawnArea; // the drawing area's geometry when the task on show was drawn

@@ -40,8 +40,7 @@ void acceptance(bool rw, long attempts, QSize letter)
             ++flat;
         if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
             ++strict;
-            const Point b = rw ? t.B : trafo(designedArea, t.B);
-            if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b }))
+            if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), t.B }))
                 ++below;
         }
     }
@@ -99,8 +98,7 @@ void exactShares(bool rw, QSize letter)
         sized += sizeAccepted(t);
         if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
             ++strict;
-            const Point b = rw ? t.B : trafo(designedArea, t.B);
-            below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b });
+            below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), t.B });
         }
     } while (every.next());
     std::printf("  exactly, over all %ld draws: %.3f %% by size only, %.3f %% strict", all,

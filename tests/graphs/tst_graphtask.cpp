@@ -128,31 +128,31 @@ void TestGraphTask::strokes()
 void TestGraphTask::readingPoints_data()
 {
     QTest::addColumn<GraphTask>("task");
-    QTest::addColumn<QList<Point>>("points");
+    QTest::addColumn<QList<PixelPoint>>("points");
 
     // Axes cross at (170, 320); one unit is 30 pixels.
     QTest::newRow("1 * 2^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 2
-    } << QList<Point> { { 170, 290 }, { 200, 260 } };
+    } << QList<PixelPoint> { { 170, 290 }, { 200, 260 } };
     QTest::newRow("2 * 5^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 5
-    } << QList<Point> { { 170, 260 }, { 200, 20 } };
+    } << QList<PixelPoint> { { 170, 260 }, { 200, 20 } };
     QTest::newRow("2 * (1/4)^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 0.25
-    } << QList<Point> { { 170, 260 }, { 140, 80 } };
+    } << QList<PixelPoint> { { 170, 260 }, { 140, 80 } };
     QTest::newRow("1 * (1/3)^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
-    } << QList<Point> { { 170, 290 }, { 140, 230 } };
+    } << QList<PixelPoint> { { 170, 290 }, { 140, 230 } };
     QTest::newRow("power task") << GraphTask {
         3, 3, GraphKind::Power, Mirroring::Upright, 2, 2, 0.5
-    } << QList<Point> {};
-    QTest::newRow("no task yet") << GraphTask {} << QList<Point> {};
+    } << QList<PixelPoint> {};
+    QTest::newRow("no task yet") << GraphTask {} << QList<PixelPoint> {};
 }
 
 void TestGraphTask::readingPoints()
 {
     QFETCH(GraphTask, task);
-    QFETCH(QList<Point>, points);
+    QFETCH(QList<PixelPoint>, points);
     QCOMPARE(graphs::readingPoints(task), points);
 }
 

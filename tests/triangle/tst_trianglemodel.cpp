@@ -8,8 +8,14 @@
 #include <QtTest>
 
 #include <cmath>
+#include <type_traits>
 
-Q_DECLARE_METATYPE(Point)
+Q_DECLARE_METATYPE(ModelPoint)
+Q_DECLARE_METATYPE(PixelPoint)
+
+// A model point handed on as a pixel point, or the other way round, must not compile.
+static_assert(!std::is_convertible_v<ModelPoint, PixelPoint>);
+static_assert(!std::is_convertible_v<PixelPoint, ModelPoint>);
 
 namespace {
 
@@ -73,33 +79,38 @@ private slots:
 void TestTriangleModel::trafoAndLengths_data()
 {
     QTest::addColumn<QRect>("area");
-    QTest::addColumn<Point>("model");
-    QTest::addColumn<Point>("pixel");
+    QTest::addColumn<ModelPoint>("model");
+    QTest::addColumn<PixelPoint>("pixel");
 
-    QTest::newRow("centre") << designedArea << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("left") << designedArea << Point { -15, 5 } << Point { 24, 158 };
-    QTest::newRow("top") << designedArea << Point { 1, 9 } << Point { 344, 78 };
+    QTest::newRow("centre") << designedArea << ModelPoint { 0, 0 } << PixelPoint { 324, 258 };
+    QTest::newRow("left") << designedArea << ModelPoint { -15, 5 } << PixelPoint { 24, 158 };
+    QTest::newRow("top") << designedArea << ModelPoint { 1, 9 } << PixelPoint { 344, 78 };
     // Halves go to the even neighbour: 324.5 -> 324, 325.5 -> 326.
-    QTest::newRow("width 649") << QRect(0, 0, 649, 516) << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("width 651") << QRect(0, 0, 651, 516) << Point { 0, 0 } << Point { 326, 258 };
-    QTest::newRow("height 517") << QRect(0, 0, 648, 517) << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("height 519") << QRect(0, 0, 648, 519) << Point { 0, 0 } << Point { 324, 260 };
-    QTest::newRow("offset area") << QRect(10, 20, 648, 516) << Point { 1, 1 } << Point { 354, 258 };
+    QTest::newRow("width 649") << QRect(0, 0, 649, 516) << ModelPoint { 0, 0 }
+                               << PixelPoint { 324, 258 };
+    QTest::newRow("width 651") << QRect(0, 0, 651, 516) << ModelPoint { 0, 0 }
+                               << PixelPoint { 326, 258 };
+    QTest::newRow("height 517") << QRect(0, 0, 648, 517) << ModelPoint { 0, 0 }
+                                << PixelPoint { 324, 258 };
+    QTest::newRow("height 519") << QRect(0, 0, 648, 519) << ModelPoint { 0, 0 }
+                                << PixelPoint { 324, 260 };
+    QTest::newRow("offset area") << QRect(10, 20, 648, 516) << ModelPoint { 1, 1 }
+                                 << PixelPoint { 354, 258 };
 }
 
 void TestTriangleModel::trafoAndLengths()
 {
     QFETCH(QRect, area);
-    QFETCH(Point, model);
-    QFETCH(Point, pixel);
+    QFETCH(ModelPoint, model);
+    QFETCH(PixelPoint, pixel);
     QCOMPARE(trafo(area, model), pixel);
     QCOMPARE(laenge1(area, model, pixel), 0.0);
 }
 
 void TestTriangleModel::lengthsInModelUnits()
 {
-    const Point u { -10, 5 };
-    const Point v { -7, 9 };
+    const ModelPoint u { -10, 5 };
+    const ModelPoint v { -7, 9 };
     QCOMPARE(laenge(designedArea, u, v), 100.0);
     QCOMPARE(laenge(QRect(0, 0, 651, 517), u, v), 100.0);
     QCOMPARE(laenge2(u, v), 5.0);
@@ -130,9 +141,9 @@ void TestTriangleModel::rightAngledExample()
     const TriangleTask &t = b.task;
     QCOMPARE(b.attempts, 1);
     QCOMPARE(random.ranges(), QList<int>({ 6, 16, 10, 6 }));
-    QCOMPARE(trafo(designedArea, t.A), (Point { 84, 298 }));
-    QCOMPARE(trafo(designedArea, t.C), (Point { 284, 138 }));
-    QCOMPARE(t.B, (Point { 366, 240 }));
+    QCOMPARE(trafo(designedArea, t.A), (PixelPoint { 84, 298 }));
+    QCOMPARE(trafo(designedArea, t.C), (PixelPoint { 284, 138 }));
+    QCOMPARE(t.B, (PixelPoint { 366, 240 }));
     QCOMPARE(t.LA, 3.89);
     QCOMPARE(t.LB, 7.58);
     QCOMPARE(t.LC, 8.52);
@@ -147,7 +158,7 @@ void TestTriangleModel::sineLawExample()
     const TriangleTask &t = b.task;
     QCOMPARE(b.attempts, 1);
     QCOMPARE(b.ranges, QList<int>({ 6, 16, 10, 6, 6, 16 }));
-    QCOMPARE(t.B, (Point { 564, 258 }));
+    QCOMPARE(t.B, (PixelPoint { 564, 258 }));
     QCOMPARE(t.LA, 8.89);
     QCOMPARE(t.LB, 7.47);
     QCOMPARE(t.LC, 14.05);
@@ -169,7 +180,7 @@ void TestTriangleModel::flatDrawRejected()
     const Built mended = build(false, flat + sineLawDraws);
     QCOMPARE(mended.attempts, 2);
     QCOMPARE(mended.ranges.size(), 12);
-    QCOMPARE(mended.task.A, (Point { -12, -2 }));
+    QCOMPARE(mended.task.A, (ModelPoint { -12, -2 }));
     QCOMPARE(mended.task.LC, 14.05);
 }
 
@@ -178,11 +189,11 @@ void TestTriangleModel::cutOffVertexRejected()
     // A = (-10, -10), C = (0, 9) puts B at (650, 250), beyond the right edge.
     const QList<int> cutOff = { 5, 0, 8, 5 };
     const Built described = build(true, cutOff, Acceptance::SizeOnly);
-    QCOMPARE(described.task.B, (Point { 650, 250 }));
+    QCOMPARE(described.task.B, (PixelPoint { 650, 250 }));
 
     const Built mended = build(true, cutOff + rightAngledDraws);
     QCOMPARE(mended.attempts, 2);
-    QCOMPARE(mended.task.B, (Point { 366, 240 }));
+    QCOMPARE(mended.task.B, (PixelPoint { 366, 240 }));
 
     // The letter counts too: a B just inside whose letter would stick out is rejected.
     Attempt t;
@@ -386,7 +397,7 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
     // A = (-13, 5), C = (-2, 5) at the same height: B lies straight below C.
     TriangleTask t = build(true, { 2, 15, 6, 1 }).task;
     t.GAMMA = 118.1; // left behind by an earlier sine-law task
-    QCOMPARE(t.B, (Point { 284, 255 }));
+    QCOMPARE(t.B, (PixelPoint { 284, 255 }));
     QCOMPARE(direction6000({ 284, 158 }, t.B), -1500.0);
 
     const HelpMarks m = helpMarks(t, "cu", false, true, designedArea);
