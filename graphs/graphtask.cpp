@@ -9,9 +9,9 @@
 
 namespace graphs {
 
-void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random)
+void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random)
 {
-    if (!expo) {
+    if (mode == GraphMode::Power) {
         task.R = static_cast<Mirroring>(random.random(2));
         task.T = GraphKind::Power;
         task.VX = random.random(9);
@@ -36,9 +36,9 @@ void drawTaskShape(GraphTask &task, RandomSource &random)
     }
 }
 
-void drawTask(GraphTask &task, bool expo, RandomSource &random)
+void drawTask(GraphTask &task, GraphMode mode, RandomSource &random)
 {
-    drawTaskPosition(task, expo, random);
+    drawTaskPosition(task, mode, random);
     drawTaskShape(task, random);
 }
 

@@ -12,6 +12,9 @@
 
 class RandomSource;
 
+// The two topics of the graph window.
+enum class GraphMode { Power, Exponential };
+
 // The kind of the last task drawn, with the numbers of the task codes (0, 1, 4).
 enum class GraphKind : int32_t { None = 0, Power = 1, Exponential = 4 };
 
@@ -47,12 +50,12 @@ constexpr int32_t gridCentre = 170;
 
 // The draws of "Neu" that place the axes: R, T, VX, VY for a power task; none for an
 // exponential task (axes at 5 | 10).
-void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random);
+void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random);
 // The draws that shape the curve, after the coordinate system is drawn: EX for a power task;
 // A1, Q1 and the reciprocal draw for an exponential task, which then sets R to 2.
 void drawTaskShape(GraphTask &task, RandomSource &random);
 // Both, in the order "Neu" takes them.
-void drawTask(GraphTask &task, bool expo, RandomSource &random);
+void drawTask(GraphTask &task, GraphMode mode, RandomSource &random);
 
 // Pixel position of the axis crossing (NX, NY).
 PixelPoint axisCrossing(const GraphTask &task);

@@ -196,7 +196,7 @@ void TParabel::button3Click()
     setLabelText(ui->Label4, QStringLiteral(") +"));
     ui->Edit4->show();
 
-    graphs::drawTaskPosition(AUFGABE, EXPO, m_random);
+    graphs::drawTaskPosition(AUFGABE, mode(), m_random);
     const PixelPoint crossing = graphs::axisCrossing(AUFGABE);
     koordinatensystem(crossing.X, crossing.Y);
     graphs::drawTaskShape(AUFGABE, m_random);

@@ -15,8 +15,6 @@ namespace Ui {
 class TParabel;
 }
 
-enum class GraphMode { Power, Exponential };
-
 // The graph window of the two function topics: draws a random power or exponential function
 // and judges the equation the pupil reads off it. Its task lasts across both modes.
 class TParabel : public QDialog

@@ -69,14 +69,14 @@ STR2 auswahl(RandomSource &random)
     return STR2(taskCodes.at(Z));
 }
 
-Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random)
+Attempt drawAttempt(TriangleMode mode, const QRect &area, RandomSource &random)
 {
     Attempt t;
     t.A.X = random.random(6) - 15;
     t.A.Y = random.random(16) - 10;
     t.C.X = random.random(10) - 8;
     t.C.Y = random.random(6) + 4;
-    if (rw) {
+    if (mode == TriangleMode::RightAngled) {
         // The leg CB is the pixel vector AC turned by a right angle and scaled by R, so that
         // CB = CA² / 25 in model units.
         const double R = static_cast<double>(distance(t.C.X - t.A.X, t.C.Y - t.A.Y) / 25);
@@ -114,21 +114,21 @@ bool isFlat(const Attempt &t)
     return ac.X * ab.Y - ac.Y * ab.X == 0;
 }
 
-bool cutsOffB(const Attempt &t, const QRect &area, QSize letterSize)
+bool cutsOffB(PixelPoint B, const DrawingFrame &frame)
 {
     // The picture covers the drawing area; the letter's top left corner is (B.X + 4, B.Y + 2).
-    const QRect picture(0, 0, area.width(), area.height());
-    const QRect letter(t.B.X + 4, t.B.Y + 2, letterSize.width(), letterSize.height());
-    return !picture.contains(QPoint(t.B.X, t.B.Y)) || !picture.contains(letter);
+    const QRect picture(QPoint(0, 0), frame.area.size());
+    const QRect letter(QPoint(B.X + 4, B.Y + 2), frame.letterSize);
+    return !picture.contains(QPoint(B.X, B.Y)) || !picture.contains(letter);
 }
 
-bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize, Acceptance acceptance)
+bool accepted(const Attempt &t, TriangleMode mode, const DrawingFrame &frame, Acceptance acceptance)
 {
     if (!sizeAccepted(t))
         return false;
     if (acceptance == Acceptance::SizeOnly)
         return true;
-    return rw ? !cutsOffB(t, area, letterSize) : !isFlat(t);
+    return mode == TriangleMode::RightAngled ? !cutsOffB(t.B, frame) : !isFlat(t);
 }
 
 double cosineBetween(ModelPoint u, ModelPoint v)
@@ -150,15 +150,15 @@ double angleFromCosine(double cosine, const MessageFunction &message)
     return cosine;
 }
 
-int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
+int constructTriangle(TriangleTask &task, TriangleMode mode, const DrawingFrame &frame,
                       RandomSource &random, const MessageFunction &message, Acceptance acceptance)
 {
     Attempt t;
     int attempts = 0;
     do {
-        t = drawAttempt(rw, area, random);
+        t = drawAttempt(mode, frame.area, random);
         ++attempts;
-    } while (!accepted(t, rw, area, letterSize, acceptance));
+    } while (!accepted(t, mode, frame, acceptance));
 
     task.A = t.A;
     task.B = t.B;
@@ -166,9 +166,10 @@ int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize lett
     task.LA = roundToHundredths(t.LA);
     task.LB = roundToHundredths(t.LB);
     task.LC = roundToHundredths(t.LC);
-    task.kind = rw ? TaskKind::RightAngled : TaskKind::SineLaw;
+    const bool rightAngled = mode == TriangleMode::RightAngled;
+    task.kind = rightAngled ? TaskKind::RightAngled : TaskKind::SineLaw;
 
-    if (rw) {
+    if (rightAngled) {
         const Extended ratio = static_cast<Extended>(task.LB) / task.LC;
         task.ALPHA = static_cast<double>(std::nearbyint(100 * degrees(std::acos(ratio))) / 100);
         task.BETA = static_cast<double>(std::nearbyint(100 * degrees(std::asin(ratio))) / 100);
@@ -207,17 +208,17 @@ GivenAndAsked givenAndAsked(const TaskRows &rows)
     return parts;
 }
 
-MarkedParts markedParts(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
 {
     auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
     MarkedParts parts;
     parts.a = w[0] == 'a';
     parts.b = names('b');
     parts.c = names('c');
-    parts.alpha = names('u') || !rw;
+    parts.alpha = names('u') || mode == TriangleMode::SineLaw;
     parts.beta = names('v');
     parts.gamma = kind == TaskKind::SineLaw && gammaGiven;
-    parts.rightAngle = kind == TaskKind::RightAngled && !rw;
+    parts.rightAngle = kind == TaskKind::RightAngled && mode == TriangleMode::SineLaw;
     return parts;
 }
 
@@ -247,7 +248,7 @@ QString valueText(Row row, const TriangleTask &task, const QLocale &locale)
         + (side ? QStringLiteral(" cm") : QStringLiteral(" °"));
 }
 
-TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale)
+TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task, const QLocale &locale)
 {
     TaskRows rows;
     auto give = [&rows](Row row) { rows.given.at(static_cast<int>(row)) = true; };
@@ -280,8 +281,8 @@ TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocal
     default:
         break;
     }
-    rows.gammaRowShown = !rw;
-    if (!rw) {
+    rows.gammaRowShown = mode == TriangleMode::SineLaw;
+    if (mode == TriangleMode::SineLaw) {
         // α is given in every sine-law task, γ unless the code names β.
         give(Row::Alpha);
         if (w[1] != 'v')

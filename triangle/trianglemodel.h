@@ -52,8 +52,19 @@ template <typename Space> double laenge2(BasicPoint<Space> u, BasicPoint<Space> 
 // Draws a task code, each with the chance 1/9.
 STR2 auswahl(RandomSource &random);
 
+// The two topics of the triangle window.
+enum class TriangleMode { RightAngled, SineLaw };
+
 // Which mode built a task, if any: the angle at C depends on it.
 enum class TaskKind { None, RightAngled, SineLaw };
+
+// Where a task is drawn: the drawing area in client pixels, and the box of the letter "B" in the
+// picture's font, which has to fit into the area beside its vertex.
+struct DrawingFrame
+{
+    QRect area;
+    QSize letterSize;
+};
 
 // The fields that make up a task. B is a pixel point: the right-angled mode works it out in
 // pixels, the sine-law mode maps the model point it draws.
@@ -84,21 +95,21 @@ struct Attempt
 };
 
 // Takes the draws of one attempt, in their fixed order, and works out its sides.
-Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random);
+Attempt drawAttempt(TriangleMode mode, const QRect &area, RandomSource &random);
 
 // The size conditions: b shorter than c, b > 6 cm, a < 11 cm.
 bool sizeAccepted(const Attempt &attempt);
 // A sine-law draw whose three points lie on one line.
 bool isFlat(const Attempt &attempt);
-// A right-angled draw whose vertex B, or the letter beside it, leaves the picture.
-bool cutsOffB(const Attempt &attempt, const QRect &area, QSize letterSize);
+// Whether the vertex B, or the letter beside it, leaves the picture.
+bool cutsOffB(PixelPoint B, const DrawingFrame &frame);
 
 enum class Acceptance {
     SizeOnly, // the size conditions only: lets flat and cut-off triangles through
     Strict, // also rejects flat sine-law triangles and a cut-off vertex B
 };
 
-bool accepted(const Attempt &attempt, bool rw, const QRect &area, QSize letterSize,
+bool accepted(const Attempt &attempt, TriangleMode mode, const DrawingFrame &frame,
               Acceptance acceptance = Acceptance::Strict);
 
 using MessageFunction = std::function<void(const QString &)>;
@@ -107,7 +118,7 @@ using MessageFunction = std::function<void(const QString &)>;
 // rounds the sides to hundredths and works out the angles of the mode. A cosine that
 // rounding pushed beyond +-1 is reported as "Fehler" through message. Keeps GAMMA in the
 // right-angled mode and notes the mode in the task's kind. Returns the number of attempts.
-int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
+int constructTriangle(TriangleTask &task, TriangleMode mode, const DrawingFrame &frame,
                       RandomSource &random, const MessageFunction &message,
                       Acceptance acceptance = Acceptance::Strict);
 
@@ -149,8 +160,9 @@ struct MarkedParts
     bool alpha = false, beta = false, gamma = false;
     bool rightAngle = false;
 };
-MarkedParts markedParts(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven);
-TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale);
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven);
+TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task,
+                  const QLocale &locale);
 
 // "3,89 cm" or "27,17 °": the value text without the row's name.
 QString valueText(Row row, const TriangleTask &task, const QLocale &locale);

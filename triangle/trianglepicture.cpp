@@ -118,7 +118,7 @@ bool cBelowAB(const TriangleFigure &f)
     return cross > 0;
 }
 
-HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gammaGiven,
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, bool gammaGiven,
                     const QRect &area)
 {
     const TaskKind kind = task.kind;
@@ -126,7 +126,7 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gamma
     const PixelPoint TA = f.TA;
     const PixelPoint TC = f.TC;
     const PixelPoint B = f.B;
-    const MarkedParts parts = markedParts(w, rw, kind, gammaGiven);
+    const MarkedParts parts = markedParts(w, mode, kind, gammaGiven);
 
     HelpMarks marks;
     if (parts.a)

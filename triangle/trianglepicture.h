@@ -47,10 +47,10 @@ struct HelpMarks
     void add(const HelpMarks &other); // without doubles, so pressing "Hilfe" again adds nothing
 };
 
-// What "Hilfe" marks: the given sides, an arc at each given angle. rw is the window's mode
+// What "Hilfe" marks: the given sides, an arc at each given angle. mode is the window's mode
 // now, which may differ from the one that built the task; gammaGiven says whether γ's answer
 // field is hidden. area is the drawing area the task was drawn in.
-HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gammaGiven,
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, bool gammaGiven,
                     const QRect &area);
 
 // The direction from one pixel point to another that lies to its right, in 1/6000 of a turn,

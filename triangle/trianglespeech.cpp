@@ -42,9 +42,9 @@ QString solutionLabelName(Row row, const QString &solution)
     return QStringLiteral("Lösung: ") + rowName(row) + solution;
 }
 
-QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
+QString helpSentence(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
 {
-    const MarkedParts marked = markedParts(w, rw, kind, gammaGiven);
+    const MarkedParts marked = markedParts(w, mode, kind, gammaGiven);
     QStringList sides;
     if (marked.a)
         sides.append(QStringLiteral("a"));

@@ -24,4 +24,4 @@ QString solutionLabelName(Row row, const QString &solution);
 
 // What "Hilfe" marks, in words: "Hilfe: rot markiert sind die Seiten a und b und der Winkel α."
 // The arguments are those of helpMarks.
-QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven);
+QString helpSentence(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven);

@@ -18,8 +18,6 @@ namespace Ui {
 class TTrigForm;
 }
 
-enum class TriangleMode { RightAngled, SineLaw };
-
 // The triangle window of the two geometry topics. It moves values between the task, built and
 // checked in trianglemodel, and its controls.
 class TTrigForm : public QDialog
