@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,28 @@ int32_t dot(ModelPoint u, ModelPoint v)
 ModelPoint minus(ModelPoint u, ModelPoint v)
 {
     return { u.X - v.X, u.Y - v.Y };
+}
+
+// The letters of the task codes and the rows they name: the sides a, b and c, u for α and v
+// for β.
+constexpr std::array<std::pair<char, Row>, 5> rowLetters = { {
+    { 'a', Row::A },
+    { 'b', Row::B },
+    { 'c', Row::C },
+    { 'u', Row::Alpha },
+    { 'v', Row::Beta },
+} };
+
+std::array<bool, rowCount> namedRows(const STR2 &w)
+{
+    std::array<bool, rowCount> named {};
+    for (const char letter : w.chars) {
+        for (const auto &[name, row] : rowLetters) {
+            if (letter == name)
+                named.at(static_cast<int>(row)) = true;
+        }
+    }
+    return named;
 }
 
 } // namespace
@@ -210,13 +233,14 @@ GivenAndAsked givenAndAsked(const TaskRows &rows)
 
 MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
 {
-    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+    const std::array<bool, rowCount> named = namedRows(w);
+    auto names = [&named](Row row) { return named.at(static_cast<int>(row)); };
     MarkedParts parts;
-    parts.a = w[0] == 'a';
-    parts.b = names('b');
-    parts.c = names('c');
-    parts.alpha = names('u') || mode == TriangleMode::SineLaw;
-    parts.beta = names('v');
+    parts.a = names(Row::A);
+    parts.b = names(Row::B);
+    parts.c = names(Row::C);
+    parts.alpha = names(Row::Alpha) || mode == TriangleMode::SineLaw;
+    parts.beta = names(Row::Beta);
     parts.gamma = kind == TaskKind::SineLaw && gammaGiven;
     parts.rightAngle = kind == TaskKind::RightAngled && mode == TriangleMode::SineLaw;
     return parts;
@@ -251,42 +275,12 @@ QString valueText(Row row, const TriangleTask &task, const QLocale &locale)
 TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task, const QLocale &locale)
 {
     TaskRows rows;
-    auto give = [&rows](Row row) { rows.given.at(static_cast<int>(row)) = true; };
-    switch (w[0]) {
-    case 'a':
-        give(Row::A);
-        break;
-    case 'b':
-        give(Row::B);
-        break;
-    case 'c':
-        give(Row::C);
-        break;
-    default:
-        break;
-    }
-    switch (w[1]) {
-    case 'b':
-        give(Row::B);
-        break;
-    case 'c':
-        give(Row::C);
-        break;
-    case 'u':
-        give(Row::Alpha);
-        break;
-    case 'v':
-        give(Row::Beta);
-        break;
-    default:
-        break;
-    }
+    rows.given = namedRows(w);
     rows.gammaRowShown = mode == TriangleMode::SineLaw;
     if (mode == TriangleMode::SineLaw) {
         // α is given in every sine-law task, γ unless the code names β.
-        give(Row::Alpha);
-        if (w[1] != 'v')
-            give(Row::Gamma);
+        rows.given.at(static_cast<int>(Row::Alpha)) = true;
+        rows.given.at(static_cast<int>(Row::Gamma)) = !rows.given.at(static_cast<int>(Row::Beta));
     }
     for (int i = 0; i < rowCount; ++i) {
         const Row row = static_cast<Row>(i);

@@ -252,8 +252,16 @@ void TestTriangleModel::givenAndAsked()
 
     const bool rightAngled = mode == TriangleMode::RightAngled;
     const Built b = build(mode, rightAngled ? rightAngledDraws : sineLawDraws);
-    const TaskRows rows = taskRows(STR2(code.toLatin1().constData()), mode, b.task, german);
+    const STR2 w(code.toLatin1().constData());
+    const TaskRows rows = taskRows(w, mode, b.task, german);
     QCOMPARE(rows.gammaRowShown, gammaRow);
+    // "Hilfe" marks in red what the task gives, no more and no less.
+    const MarkedParts marked = markedParts(w, mode, b.task.kind, given.contains('g'));
+    const QString markedLetters = QString(marked.a ? "a" : "") + (marked.b ? "b" : "")
+        + (marked.c ? "c" : "") + (marked.alpha ? "u" : "") + (marked.beta ? "v" : "")
+        + (marked.gamma ? "g" : "");
+    QCOMPARE(markedLetters, given);
+    QVERIFY(!marked.rightAngle);
     const QString letters = "abcuvg";
     const QStringList values = rightAngled
         ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm",
