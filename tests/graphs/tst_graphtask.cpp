@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/randomsource.h"
 #include "graphs/graphtask.h"
+#include "scriptedrandom.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/randomsource.h"
+#include "scriptedrandom.h"
 #include "triangle/trianglemodel.h"
 #include "triangle/trianglepicture.h"
 
