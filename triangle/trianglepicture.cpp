@@ -184,15 +184,3 @@ void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &p
     drawHelpMarks(painter, picture.marks);
     painter.restore();
 }
-
-QString taskDescription(const TaskRows &rows, TaskKind kind)
-{
-    if (kind == TaskKind::None)
-        return QStringLiteral("Noch keine Aufgabe");
-    const GivenAndAsked parts = givenAndAsked(rows);
-    const QString shape = kind == TaskKind::RightAngled
-        ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
-        : QStringLiteral("Dreieck ABC");
-    return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
-        .arg(shape, parts.given.join(QStringLiteral(", ")), parts.asked.join(QStringLiteral(", ")));
-}

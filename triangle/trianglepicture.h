@@ -75,6 +75,3 @@ struct TrianglePicture
 // The picture stretched to size: drawn anew at that size, so a larger window shows crisp
 // lines, not blown-up pixels. Draws nothing before the first task or marks.
 void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &picture);
-
-// A sentence for assistive technology: the kind of triangle and its given values.
-QString taskDescription(const TaskRows &rows, TaskKind kind);

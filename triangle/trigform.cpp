@@ -169,11 +169,7 @@ void TTrigForm::showPicture()
 
 void TTrigForm::describePicture()
 {
-    // The rows of the mode that built the task, which the picture shows.
-    const TriangleMode built
-        = m_task.kind == TaskKind::RightAngled ? TriangleMode::RightAngled : TriangleMode::SineLaw;
-    const TaskRows rows = taskRows(W, built, m_task, m_locale);
-    ui->Image1->setAccessibleDescription(taskDescription(rows, m_task.kind));
+    ui->Image1->setAccessibleDescription(pictureDescription(W, m_task, m_locale));
 }
 
 void TTrigForm::nameSolutionLabels()
