@@ -40,7 +40,7 @@ TTrigForm &TForm1::trigForm()
 TParabel &TForm1::parabel()
 {
     if (!Parabel) {
-        Parabel = std::make_unique<TParabel>(m_random);
+        Parabel = std::make_unique<TParabel>(m_random, m_locale);
         Parabel->setAttribute(Qt::WA_QuitOnClose, false);
     }
     return *Parabel;

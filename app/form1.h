@@ -22,7 +22,7 @@ class TForm1 : public QMainWindow
 
 public:
     // The exercise windows take their draws from random, which must outlive this window, and
-    // write numbers in locale.
+    // write and speak numbers in locale.
     explicit TForm1(RandomSource &random, const QLocale &locale = QLocale(),
                     QWidget *parent = nullptr);
     ~TForm1() override;

@@ -3,11 +3,18 @@
 
 #include <cstdint>
 
-// A model point or a pixel point; which one is up to the holder.
-struct Point
+// A point in whole units of one coordinate space. The space is part of the type, so a model
+// point cannot be passed where a pixel point is meant, nor the other way round.
+template <typename Space> struct BasicPoint
 {
     int32_t X = 0;
     int32_t Y = 0;
 
-    friend constexpr bool operator==(Point, Point) = default;
+    friend constexpr bool operator==(BasicPoint, BasicPoint) = default;
 };
+
+// A triangle task's model: x to the right, y upwards, the origin at the centre of the drawing
+// area; one unit is 20 pixels (trafo maps it).
+using ModelPoint = BasicPoint<struct ModelSpace>;
+// The pixels of a drawing area: x to the right, y downwards.
+using PixelPoint = BasicPoint<struct PixelSpace>;

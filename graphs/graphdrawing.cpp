@@ -146,12 +146,12 @@ void drawCurve(QPainter &painter, const QList<QPolygon> &strokes)
     }
 }
 
-void drawReadingMarks(QPainter &painter, const QList<Point> &points, Point crossing)
+void drawReadingMarks(QPainter &painter, const QList<PixelPoint> &points, PixelPoint crossing)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     // The guide lines run along red grid lines: wider and dashed, so they stand out.
     QPen guide(red, 2, Qt::DashLine);
-    for (const Point &point : points) {
+    for (const PixelPoint &point : points) {
         painter.setPen(guide);
         if (point.X != crossing.X)
             painter.drawLine(point.X, point.Y, crossing.X, point.Y);

@@ -18,9 +18,9 @@ namespace graphs {
 // scale, and only replaced by the next "Neu".
 struct GraphPicture
 {
-    std::optional<Point> crossing; // axis crossing (NX, NY); nothing: plain white
+    std::optional<PixelPoint> crossing; // axis crossing (NX, NY); nothing: plain white
     QList<QPolygon> curve;
-    QList<Point> marks; // reading points of "Hilfe"
+    QList<PixelPoint> marks; // reading points of "Hilfe"
 
     friend bool operator==(const GraphPicture &, const GraphPicture &) = default;
 };
@@ -46,7 +46,7 @@ void koordinatensystem(QPainter &painter, const QRect &area, int32_t NX, int32_t
 // get mirror-image pixels, which Qt's own line rule does not give.
 void drawCurve(QPainter &painter, const QList<QPolygon> &strokes);
 // Red rings on the reading points, with guide lines to the axes that cross at crossing.
-void drawReadingMarks(QPainter &painter, const QList<Point> &points, Point crossing);
+void drawReadingMarks(QPainter &painter, const QList<PixelPoint> &points, PixelPoint crossing);
 // The whole picture onto a cleared area.
 void drawGraphPicture(QPainter &painter, const QRect &area, const GraphPicture &picture);
 

@@ -1,33 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphs/graphspeech.h"
 
+#include "common/numbertext.h"
+
 #include <QStringList>
 
 namespace graphs {
 
 namespace {
 
-QString point(int32_t x, int32_t y)
+QString point(int32_t x, int32_t y, const QLocale &locale)
 {
-    return QStringLiteral("mit x = %1 und y = %2").arg(x).arg(y);
+    return QStringLiteral("mit x = %1 und y = %2")
+        .arg(numberText(x, locale), numberText(y, locale));
 }
 
 // The reading points in the task's own units.
-QStringList readingPointTexts(const GraphTask &task)
+QStringList readingPointTexts(const GraphTask &task, const QLocale &locale)
 {
-    const Point crossing = axisCrossing(task);
+    const PixelPoint crossing = axisCrossing(task);
     QStringList texts;
-    for (const Point &p : readingPoints(task))
-        texts.append(point((p.X - crossing.X) / gridStep, (crossing.Y - p.Y) / gridStep));
+    for (const PixelPoint &p : readingPoints(task))
+        texts.append(point((p.X - crossing.X) / gridStep, (crossing.Y - p.Y) / gridStep, locale));
     return texts;
 }
 
 } // namespace
 
-QString taskSentence(const GraphTask &task)
+QString taskSentence(const GraphTask &task, const QLocale &locale)
 {
     if (task.T == GraphKind::Exponential) {
-        const QStringList points = readingPointTexts(task);
+        const QStringList points = readingPointTexts(task, locale);
         if (points.size() != 2)
             return QStringLiteral("Neue Aufgabe.");
         const bool rising = task.Q1 > 1;
@@ -49,26 +52,40 @@ QString taskSentence(const GraphTask &task)
     if (even)
         shape
             = QStringLiteral("ist nach %1 geöffnet, sein Scheitelpunkt liegt bei x = %2 und y = %3")
-                  .arg(sign > 0 ? QStringLiteral("oben") : QStringLiteral("unten"))
-                  .arg(x)
-                  .arg(y);
+                  .arg(sign > 0 ? QStringLiteral("oben") : QStringLiteral("unten"),
+                       numberText(x, locale), numberText(y, locale));
     else
         shape = QStringLiteral("%1, sein Symmetriepunkt liegt bei x = %2 und y = %3")
                     .arg(sign > 0 ? QStringLiteral("steigt von links unten nach rechts oben")
-                                  : QStringLiteral("fällt von links oben nach rechts unten"))
-                    .arg(x)
-                    .arg(y);
+                                  : QStringLiteral("fällt von links oben nach rechts unten"),
+                         numberText(x, locale), numberText(y, locale));
     return QStringLiteral("Neue Aufgabe. Der Graph %1. Er geht auch durch den Punkt %2.")
-        .arg(shape, point(x + 2, y + rise));
+        .arg(shape, point(x + 2, y + rise, locale));
 }
 
-QString marksSentence(const GraphTask &task)
+QString marksSentence(const GraphTask &task, const QLocale &locale)
 {
-    const QStringList points = readingPointTexts(task);
+    const QStringList points = readingPointTexts(task, locale);
     if (points.isEmpty())
         return QString();
     return QStringLiteral("Hilfe: rot markiert sind die Punkte %1.")
         .arg(points.join(QStringLiteral(" und ")));
+}
+
+QString pictureDescription(const GraphTask &task, const GraphPicture &picture)
+{
+    QString description;
+    if (!picture.crossing)
+        description = QStringLiteral("Leere Zeichenfläche, noch keine Aufgabe");
+    else if (task.T == GraphKind::Exponential)
+        description = QStringLiteral(
+            "Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
+    else
+        description = QStringLiteral(
+            "Koordinatensystem mit dem Graphen einer Potenzfunktion f(x) = ±(x + d)^n + e");
+    if (!picture.marks.isEmpty())
+        description += QStringLiteral("; die Ablesepunkte sind rot markiert");
+    return description;
 }
 
 } // namespace graphs

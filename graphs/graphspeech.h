@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "graphs/graphdrawing.h"
 #include "graphs/graphtask.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace graphs {
@@ -14,9 +16,13 @@ namespace graphs {
 // After "Neu". A power function: its vertex or point of symmetry, which way it opens or runs,
 // and the point two units to the right of the vertex, which settles the exponent. An
 // exponential function: which way it runs and the two points that "Hilfe" marks.
-QString taskSentence(const GraphTask &task);
+QString taskSentence(const GraphTask &task, const QLocale &locale);
 
 // After "Hilfe" of an exponential task: the marked points.
-QString marksSentence(const GraphTask &task);
+QString marksSentence(const GraphTask &task, const QLocale &locale);
+
+// What the drawing surface shows, for its name, without giving the task away: the kind of
+// function, whether the reading points are marked; before the first task, an empty surface.
+QString pictureDescription(const GraphTask &task, const GraphPicture &picture);
 
 } // namespace graphs

@@ -9,9 +9,9 @@
 
 namespace graphs {
 
-void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random)
+void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random)
 {
-    if (!expo) {
+    if (mode == GraphMode::Power) {
         task.R = static_cast<Mirroring>(random.random(2));
         task.T = GraphKind::Power;
         task.VX = random.random(9);
@@ -36,13 +36,13 @@ void drawTaskShape(GraphTask &task, RandomSource &random)
     }
 }
 
-void drawTask(GraphTask &task, bool expo, RandomSource &random)
+void drawTask(GraphTask &task, GraphMode mode, RandomSource &random)
 {
-    drawTaskPosition(task, expo, random);
+    drawTaskPosition(task, mode, random);
     drawTaskShape(task, random);
 }
 
-Point axisCrossing(const GraphTask &task)
+PixelPoint axisCrossing(const GraphTask &task)
 {
     return { gridLeft + gridStep * task.VX, gridTop + gridStep * task.VY };
 }
@@ -93,13 +93,13 @@ QList<QPolygon> plotCurve(const GraphTask &task)
     return strokes;
 }
 
-QList<Point> readingPoints(const GraphTask &task)
+QList<PixelPoint> readingPoints(const GraphTask &task)
 {
     if (task.T != GraphKind::Exponential || !(task.Q1 > 0))
         return {};
-    const Point crossing = axisCrossing(task);
+    const PixelPoint crossing = axisCrossing(task);
     const auto at = [&](int32_t x, int32_t y) {
-        return Point { crossing.X + gridStep * x, crossing.Y - gridStep * y };
+        return PixelPoint { crossing.X + gridStep * x, crossing.Y - gridStep * y };
     };
     if (task.Q1 < 1) {
         const int32_t n = roundEven(1.0L / task.Q1);

@@ -12,12 +12,17 @@
 
 class RandomSource;
 
-// The kind of the last task drawn, with the numbers of the task codes (0, 1, 4).
-enum class GraphKind : int32_t { None = 0, Power = 1, Exponential = 4 };
+// The two topics of the graph window.
+enum class GraphMode { Power, Exponential };
 
-// Whether the curve is mirrored at the x-axis. An exponential task leaves AfterExponential
-// behind, which a power task drawn next in the same window replaces.
-enum class Mirroring : int32_t { Upright = 0, Mirrored = 1, AfterExponential = 2 };
+// The kind of the last task drawn; None before the first "Neu".
+enum class GraphKind { None, Power, Exponential };
+
+// Whether the power function's curve is mirrored at the x-axis: a power task takes Upright or
+// Mirrored from one draw of two, in this order. An exponential curve is never mirrored; its
+// task leaves AfterExponential behind, so that a power check before the next power task
+// expects no minus sign.
+enum class Mirroring { Upright = 0, Mirrored = 1, AfterExponential };
 
 // The task of the graph window, kept across both modes and all tasks of the window's life.
 // All zero until the first "Neu".
@@ -45,17 +50,18 @@ constexpr int32_t gridRight = gridLeft + gridStep * (gridLines - 1);
 constexpr int32_t gridBottom = gridTop + gridStep * (gridLines - 1);
 constexpr int32_t gridCentre = 170;
 
-// The draws of "Neu" that place the axes: R, T, VX, VY for a power task; none for an
-// exponential task (axes at 5 | 10).
-void drawTaskPosition(GraphTask &task, bool expo, RandomSource &random);
+// The draws of "Neu" that place the axes: R, VX, VY for a power task, which also sets T; none
+// for an exponential task (axes at 5 | 10).
+void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random);
 // The draws that shape the curve, after the coordinate system is drawn: EX for a power task;
-// A1, Q1 and the reciprocal draw for an exponential task, which then sets R to 2.
+// A1, Q1 and the reciprocal draw for an exponential task, which then leaves R at
+// AfterExponential.
 void drawTaskShape(GraphTask &task, RandomSource &random);
 // Both, in the order "Neu" takes them.
-void drawTask(GraphTask &task, bool expo, RandomSource &random);
+void drawTask(GraphTask &task, GraphMode mode, RandomSource &random);
 
 // Pixel position of the axis crossing (NX, NY).
-Point axisCrossing(const GraphTask &task);
+PixelPoint axisCrossing(const GraphTask &task);
 
 // Row of the sample at column I, or nothing when it is not drawn (row 5 or above, or not a
 // number at all).
@@ -67,7 +73,7 @@ QList<QPolygon> plotCurve(const GraphTask &task);
 
 // The pixel points a pupil reads an exponential task from: (0 | a) and (1 | a·b), or
 // (-1 | a/b) when b < 1. Empty unless the task is an exponential one.
-QList<Point> readingPoints(const GraphTask &task);
+QList<PixelPoint> readingPoints(const GraphTask &task);
 
 // Expected texts of the power row: sign, shift, summand, exponent.
 struct PowerAnswer

@@ -60,8 +60,8 @@ QPalette lightFace()
 
 } // namespace
 
-TParabel::TParabel(RandomSource &random, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TParabel>()), m_random(random)
+TParabel::TParabel(RandomSource &random, const QLocale &locale, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TParabel>()), m_random(random), m_locale(locale)
 {
     ui->setupUi(this);
     setFonts();
@@ -191,7 +191,7 @@ void TParabel::bildaufbau()
 void TParabel::koordinatensystem(int32_t NX, int32_t NY)
 {
     m_picture = {};
-    m_picture.crossing = Point { NX, NY };
+    m_picture.crossing = PixelPoint { NX, NY };
     showPicture();
 }
 
@@ -237,14 +237,14 @@ void TParabel::button3Click()
     setLabelText(ui->Label4, QStringLiteral(") +"));
     ui->Edit4->show();
 
-    graphs::drawTaskPosition(AUFGABE, EXPO, m_random);
-    const Point crossing = graphs::axisCrossing(AUFGABE);
+    graphs::drawTaskPosition(AUFGABE, mode(), m_random);
+    const PixelPoint crossing = graphs::axisCrossing(AUFGABE);
     koordinatensystem(crossing.X, crossing.Y);
     graphs::drawTaskShape(AUFGABE, m_random);
     m_picture.curve = graphs::plotCurve(AUFGABE);
     showPicture();
     (ui->Panel4->isHidden() ? ui->Edit1 : ui->Edit5)->setFocus();
-    announce(this, graphs::taskSentence(AUFGABE));
+    announce(this, graphs::taskSentence(AUFGABE, m_locale));
 }
 
 void TParabel::Button1Click()
@@ -279,7 +279,7 @@ void TParabel::BitBtn1Click()
         m_picture.marks = graphs::readingPoints(AUFGABE);
         showPicture();
     }
-    announce(this, graphs::marksSentence(AUFGABE));
+    announce(this, graphs::marksSentence(AUFGABE, m_locale));
 }
 
 void TParabel::setLabelText(QLabel *label, const QString &text)
@@ -298,17 +298,5 @@ void TParabel::showPicture()
 
 void TParabel::describePicture()
 {
-    // Tells a screen reader what the surface shows, without giving the task away.
-    QString description;
-    if (!m_picture.crossing)
-        description = QStringLiteral("Leere Zeichenfläche, noch keine Aufgabe");
-    else if (AUFGABE.T == GraphKind::Exponential)
-        description = QStringLiteral(
-            "Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
-    else
-        description = QStringLiteral(
-            "Koordinatensystem mit dem Graphen einer Potenzfunktion f(x) = ±(x + d)^n + e");
-    if (!m_picture.marks.isEmpty())
-        description += QStringLiteral("; die Ablesepunkte sind rot markiert");
-    ui->drawingSurface->setAccessibleDescription(description);
+    ui->drawingSurface->setAccessibleDescription(graphs::pictureDescription(AUFGABE, m_picture));
 }

@@ -5,6 +5,7 @@
 #include "graphs/graphtask.h"
 
 #include <QDialog>
+#include <QLocale>
 
 #include <memory>
 
@@ -15,8 +16,6 @@ namespace Ui {
 class TParabel;
 }
 
-enum class GraphMode { Power, Exponential };
-
 // The graph window of the two function topics: draws a random power or exponential function
 // and judges the equation the pupil reads off it. Its task lasts across both modes.
 class TParabel : public QDialog
@@ -24,8 +23,10 @@ class TParabel : public QDialog
     Q_OBJECT
 
 public:
-    // Takes the draws of its tasks from random, which must outlive the window.
-    explicit TParabel(RandomSource &random, QWidget *parent = nullptr);
+    // Takes the draws of its tasks from random, which must outlive the window, and speaks
+    // numbers in locale.
+    explicit TParabel(RandomSource &random, const QLocale &locale = QLocale(),
+                      QWidget *parent = nullptr);
     ~TParabel() override;
 
     // Caption and the answer row of the mode: the power row with its buttons, or the
@@ -59,6 +60,7 @@ private:
 
     std::unique_ptr<Ui::TParabel> ui;
     RandomSource &m_random;
+    QLocale m_locale;
     bool EXPO = false; // the exponential mode
     GraphTask AUFGABE;
     graphs::GraphPicture m_picture;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -24,42 +25,66 @@ Extended degrees(Extended radians)
     return radians / (2 * pi) * 360;
 }
 
-int32_t dot(Point u, Point v)
+int32_t dot(ModelPoint u, ModelPoint v)
 {
     return u.X * v.X + u.Y * v.Y;
 }
 
-Point minus(Point u, Point v)
+ModelPoint minus(ModelPoint u, ModelPoint v)
 {
     return { u.X - v.X, u.Y - v.Y };
 }
 
+// The letters of the task codes and the rows they name: the sides a, b and c, u for α and v
+// for β.
+constexpr std::array<std::pair<char, Row>, 5> rowLetters = { {
+    { 'a', Row::A },
+    { 'b', Row::B },
+    { 'c', Row::C },
+    { 'u', Row::Alpha },
+    { 'v', Row::Beta },
+} };
+
+std::array<bool, rowCount> namedRows(const STR2 &w)
+{
+    std::array<bool, rowCount> named {};
+    for (const char letter : w.chars) {
+        for (const auto &[name, row] : rowLetters) {
+            if (letter == name)
+                named.at(static_cast<int>(row)) = true;
+        }
+    }
+    return named;
+}
+
 } // namespace
 
-Point trafo(const QRect &area, Point p)
+PixelPoint trafo(const QRect &area, ModelPoint p)
 {
     const int32_t mx = area.left() + roundEven(static_cast<Extended>(area.width()) / 2);
     const int32_t my = area.top() + roundEven(static_cast<Extended>(area.height()) / 2);
     return { mx + 20 * p.X, my - 20 * p.Y };
 }
 
-double laenge(const QRect &area, Point u, Point v)
+double laenge(const QRect &area, ModelPoint u, ModelPoint v)
 {
-    const Point p = trafo(area, u);
-    const Point q = trafo(area, v);
+    const PixelPoint p = trafo(area, u);
+    const PixelPoint q = trafo(area, v);
     return static_cast<double>(distance(q.X - p.X, q.Y - p.Y));
 }
 
-double laenge1(const QRect &area, Point u, Point v)
+double laenge1(const QRect &area, ModelPoint u, PixelPoint v)
 {
-    const Point p = trafo(area, u);
+    const PixelPoint p = trafo(area, u);
     return static_cast<double>(distance(v.X - p.X, v.Y - p.Y));
 }
 
-double laenge2(Point u, Point v)
+template <typename Space> double laenge2(BasicPoint<Space> u, BasicPoint<Space> v)
 {
     return static_cast<double>(distance(v.X - u.X, v.Y - u.Y));
 }
+template double laenge2(ModelPoint u, ModelPoint v);
+template double laenge2(PixelPoint u, PixelPoint v);
 
 STR2 auswahl(RandomSource &random)
 {
@@ -67,19 +92,19 @@ STR2 auswahl(RandomSource &random)
     return STR2(taskCodes.at(Z));
 }
 
-Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random)
+Attempt drawAttempt(TriangleMode mode, const QRect &area, RandomSource &random)
 {
     Attempt t;
     t.A.X = random.random(6) - 15;
     t.A.Y = random.random(16) - 10;
     t.C.X = random.random(10) - 8;
     t.C.Y = random.random(6) + 4;
-    if (rw) {
+    if (mode == TriangleMode::RightAngled) {
         // The leg CB is the pixel vector AC turned by a right angle and scaled by R, so that
         // CB = CA² / 25 in model units.
         const double R = static_cast<double>(distance(t.C.X - t.A.X, t.C.Y - t.A.Y) / 25);
-        const Point TA = trafo(area, t.A);
-        const Point TC = trafo(area, t.C);
+        const PixelPoint TA = trafo(area, t.A);
+        const PixelPoint TC = trafo(area, t.C);
         t.B.X = roundEven(TC.X - static_cast<Extended>(TC.Y - TA.Y) * R);
         t.B.Y = roundEven(TC.Y + static_cast<Extended>(TC.X - TA.X) * R);
         // 12 model units are 7.1 exercise centimetres here.
@@ -89,12 +114,13 @@ Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random)
         const Extended lb = t.LB;
         t.LA = static_cast<double>(std::sqrt(lc * lc - lb * lb));
     } else {
-        t.B.X = 15 - random.random(6);
-        t.B.Y = random.random(16) - 10;
+        t.modelB.X = 15 - random.random(6);
+        t.modelB.Y = random.random(16) - 10;
+        t.B = trafo(area, t.modelB);
         // ... and 7 exercise centimetres in the sine-law mode.
-        t.LA = static_cast<double>(static_cast<Extended>(laenge2(t.C, t.B)) * 7 / 12);
+        t.LA = static_cast<double>(static_cast<Extended>(laenge2(t.C, t.modelB)) * 7 / 12);
         t.LB = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.C)) * 7 / 12);
-        t.LC = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.B)) * 7 / 12);
+        t.LC = static_cast<double>(static_cast<Extended>(laenge2(t.A, t.modelB)) * 7 / 12);
     }
     return t;
 }
@@ -106,34 +132,34 @@ bool sizeAccepted(const Attempt &t)
 
 bool isFlat(const Attempt &t)
 {
-    const Point ac = minus(t.C, t.A);
-    const Point ab = minus(t.B, t.A);
+    const ModelPoint ac = minus(t.C, t.A);
+    const ModelPoint ab = minus(t.modelB, t.A);
     return ac.X * ab.Y - ac.Y * ab.X == 0;
 }
 
-bool cutsOffB(const Attempt &t, const QRect &area, QSize letterSize)
+bool cutsOffB(PixelPoint B, const DrawingFrame &frame)
 {
     // The picture covers the drawing area; the letter's top left corner is (B.X + 4, B.Y + 2).
-    const QRect picture(0, 0, area.width(), area.height());
-    const QRect letter(t.B.X + 4, t.B.Y + 2, letterSize.width(), letterSize.height());
-    return !picture.contains(QPoint(t.B.X, t.B.Y)) || !picture.contains(letter);
+    const QRect picture(QPoint(0, 0), frame.area.size());
+    const QRect letter(QPoint(B.X + 4, B.Y + 2), frame.letterSize);
+    return !picture.contains(QPoint(B.X, B.Y)) || !picture.contains(letter);
 }
 
-bool accepted(const Attempt &t, bool rw, const QRect &area, QSize letterSize, Acceptance acceptance)
+bool accepted(const Attempt &t, TriangleMode mode, const DrawingFrame &frame, Acceptance acceptance)
 {
     if (!sizeAccepted(t))
         return false;
     if (acceptance == Acceptance::SizeOnly)
         return true;
-    return rw ? !cutsOffB(t, area, letterSize) : !isFlat(t);
+    return mode == TriangleMode::RightAngled ? !cutsOffB(t.B, frame) : !isFlat(t);
 }
 
-double cosineBetween(Point u, Point v)
+double cosineBetween(ModelPoint u, ModelPoint v)
 {
     return static_cast<double>(dot(u, v) / (distance(u.X, u.Y) * distance(v.X, v.Y)));
 }
 
-double angleBetween(Point u, Point v, const MessageFunction &message)
+double angleBetween(ModelPoint u, ModelPoint v, const MessageFunction &message)
 {
     return angleFromCosine(cosineBetween(u, v), message);
 }
@@ -147,15 +173,15 @@ double angleFromCosine(double cosine, const MessageFunction &message)
     return cosine;
 }
 
-int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
+int constructTriangle(TriangleTask &task, TriangleMode mode, const DrawingFrame &frame,
                       RandomSource &random, const MessageFunction &message, Acceptance acceptance)
 {
     Attempt t;
     int attempts = 0;
     do {
-        t = drawAttempt(rw, area, random);
+        t = drawAttempt(mode, frame.area, random);
         ++attempts;
-    } while (!accepted(t, rw, area, letterSize, acceptance));
+    } while (!accepted(t, mode, frame, acceptance));
 
     task.A = t.A;
     task.B = t.B;
@@ -163,20 +189,20 @@ int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize lett
     task.LA = roundToHundredths(t.LA);
     task.LB = roundToHundredths(t.LB);
     task.LC = roundToHundredths(t.LC);
-    task.kind = rw ? TaskKind::RightAngled : TaskKind::SineLaw;
+    const bool rightAngled = mode == TriangleMode::RightAngled;
+    task.kind = rightAngled ? TaskKind::RightAngled : TaskKind::SineLaw;
 
-    if (rw) {
+    if (rightAngled) {
         const Extended ratio = static_cast<Extended>(task.LB) / task.LC;
         task.ALPHA = static_cast<double>(std::nearbyint(100 * degrees(std::acos(ratio))) / 100);
         task.BETA = static_cast<double>(std::nearbyint(100 * degrees(std::asin(ratio))) / 100);
     } else {
-        const Point VA = minus(task.B, task.C);
-        const Point VB = minus(task.A, task.C);
-        const Point VC = minus(task.A, task.B);
+        const ModelPoint VA = minus(t.modelB, task.C);
+        const ModelPoint VB = minus(task.A, task.C);
+        const ModelPoint VC = minus(task.A, t.modelB);
         task.GAMMA = roundToTenths(angleBetween(VA, VB, message));
         task.ALPHA = roundToTenths(angleBetween(VC, VB, message));
         task.BETA = roundToTenths(angleBetween({ -VC.X, -VC.Y }, VA, message));
-        task.B = trafo(area, task.B);
     }
     return attempts;
 }
@@ -205,17 +231,18 @@ GivenAndAsked givenAndAsked(const TaskRows &rows)
     return parts;
 }
 
-MarkedParts markedParts(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
 {
-    auto names = [&w](char letter) { return w[0] == letter || w[1] == letter; };
+    const std::array<bool, rowCount> named = namedRows(w);
+    auto names = [&named](Row row) { return named.at(static_cast<int>(row)); };
     MarkedParts parts;
-    parts.a = w[0] == 'a';
-    parts.b = names('b');
-    parts.c = names('c');
-    parts.alpha = names('u') || !rw;
-    parts.beta = names('v');
+    parts.a = names(Row::A);
+    parts.b = names(Row::B);
+    parts.c = names(Row::C);
+    parts.alpha = names(Row::Alpha) || mode == TriangleMode::SineLaw;
+    parts.beta = names(Row::Beta);
     parts.gamma = kind == TaskKind::SineLaw && gammaGiven;
-    parts.rightAngle = kind == TaskKind::RightAngled && !rw;
+    parts.rightAngle = kind == TaskKind::RightAngled && mode == TriangleMode::SineLaw;
     return parts;
 }
 
@@ -245,45 +272,15 @@ QString valueText(Row row, const TriangleTask &task, const QLocale &locale)
         + (side ? QStringLiteral(" cm") : QStringLiteral(" °"));
 }
 
-TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale)
+TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task, const QLocale &locale)
 {
     TaskRows rows;
-    auto give = [&rows](Row row) { rows.given.at(static_cast<int>(row)) = true; };
-    switch (w[0]) {
-    case 'a':
-        give(Row::A);
-        break;
-    case 'b':
-        give(Row::B);
-        break;
-    case 'c':
-        give(Row::C);
-        break;
-    default:
-        break;
-    }
-    switch (w[1]) {
-    case 'b':
-        give(Row::B);
-        break;
-    case 'c':
-        give(Row::C);
-        break;
-    case 'u':
-        give(Row::Alpha);
-        break;
-    case 'v':
-        give(Row::Beta);
-        break;
-    default:
-        break;
-    }
-    rows.gammaRowShown = !rw;
-    if (!rw) {
+    rows.given = namedRows(w);
+    rows.gammaRowShown = mode == TriangleMode::SineLaw;
+    if (mode == TriangleMode::SineLaw) {
         // α is given in every sine-law task, γ unless the code names β.
-        give(Row::Alpha);
-        if (w[1] != 'v')
-            give(Row::Gamma);
+        rows.given.at(static_cast<int>(Row::Alpha)) = true;
+        rows.given.at(static_cast<int>(Row::Gamma)) = !rows.given.at(static_cast<int>(Row::Beta));
     }
     for (int i = 0; i < rowCount; ++i) {
         const Row row = static_cast<Row>(i);

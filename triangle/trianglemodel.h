@@ -40,27 +40,39 @@ struct STR2
 inline constexpr std::array<const char *, 9> taskCodes
     = { "ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv" };
 
-// Model units are 20 pixels; model y runs upwards. area is the drawing area in client pixels.
-Point trafo(const QRect &area, Point p);
+// The pixel point of a model point. area is the drawing area in client pixels.
+PixelPoint trafo(const QRect &area, ModelPoint p);
 // Pixel distance of two model points.
-double laenge(const QRect &area, Point u, Point v);
+double laenge(const QRect &area, ModelPoint u, ModelPoint v);
 // Pixel distance of model point u and pixel point v.
-double laenge1(const QRect &area, Point u, Point v);
+double laenge1(const QRect &area, ModelPoint u, PixelPoint v);
 // Plain distance of two points in the same coordinates.
-double laenge2(Point u, Point v);
+template <typename Space> double laenge2(BasicPoint<Space> u, BasicPoint<Space> v);
 
 // Draws a task code, each with the chance 1/9.
 STR2 auswahl(RandomSource &random);
 
+// The two topics of the triangle window.
+enum class TriangleMode { RightAngled, SineLaw };
+
 // Which mode built a task, if any: the angle at C depends on it.
 enum class TaskKind { None, RightAngled, SineLaw };
 
-// The fields that make up a task. A and C are model points; B is a pixel point once built.
+// Where a task is drawn: the drawing area in client pixels, and the box of the letter "B" in the
+// picture's font, which has to fit into the area beside its vertex.
+struct DrawingFrame
+{
+    QRect area;
+    QSize letterSize;
+};
+
+// The fields that make up a task. B is a pixel point: the right-angled mode works it out in
+// pixels, the sine-law mode maps the model point it draws.
 struct TriangleTask
 {
-    Point A;
-    Point B;
-    Point C;
+    ModelPoint A;
+    PixelPoint B;
+    ModelPoint C;
     double ALPHA = 0; // degrees
     double BETA = 0;
     double GAMMA = 0; // only a sine-law task sets it; a right-angled one keeps the old value
@@ -70,34 +82,34 @@ struct TriangleTask
     TaskKind kind = TaskKind::None;
 };
 
-// One attempt of the construction, before rounding. B is a pixel point in the right-angled
-// mode and a model point in the sine-law mode.
+// One attempt of the construction, before rounding.
 struct Attempt
 {
-    Point A;
-    Point B;
-    Point C;
+    ModelPoint A;
+    PixelPoint B;
+    ModelPoint C;
+    ModelPoint modelB; // the sine-law mode draws B here and works out its angles from it
     double LA = 0;
     double LB = 0;
     double LC = 0;
 };
 
 // Takes the draws of one attempt, in their fixed order, and works out its sides.
-Attempt drawAttempt(bool rw, const QRect &area, RandomSource &random);
+Attempt drawAttempt(TriangleMode mode, const QRect &area, RandomSource &random);
 
 // The size conditions: b shorter than c, b > 6 cm, a < 11 cm.
 bool sizeAccepted(const Attempt &attempt);
 // A sine-law draw whose three points lie on one line.
 bool isFlat(const Attempt &attempt);
-// A right-angled draw whose vertex B, or the letter beside it, leaves the picture.
-bool cutsOffB(const Attempt &attempt, const QRect &area, QSize letterSize);
+// Whether the vertex B, or the letter beside it, leaves the picture.
+bool cutsOffB(PixelPoint B, const DrawingFrame &frame);
 
 enum class Acceptance {
     SizeOnly, // the size conditions only: lets flat and cut-off triangles through
     Strict, // also rejects flat sine-law triangles and a cut-off vertex B
 };
 
-bool accepted(const Attempt &attempt, bool rw, const QRect &area, QSize letterSize,
+bool accepted(const Attempt &attempt, TriangleMode mode, const DrawingFrame &frame,
               Acceptance acceptance = Acceptance::Strict);
 
 using MessageFunction = std::function<void(const QString &)>;
@@ -106,16 +118,16 @@ using MessageFunction = std::function<void(const QString &)>;
 // rounds the sides to hundredths and works out the angles of the mode. A cosine that
 // rounding pushed beyond +-1 is reported as "Fehler" through message. Keeps GAMMA in the
 // right-angled mode and notes the mode in the task's kind. Returns the number of attempts.
-int constructTriangle(TriangleTask &task, bool rw, const QRect &area, QSize letterSize,
+int constructTriangle(TriangleTask &task, TriangleMode mode, const DrawingFrame &frame,
                       RandomSource &random, const MessageFunction &message,
                       Acceptance acceptance = Acceptance::Strict);
 
-// The cosine of the angle between two integer vectors, rounded to a double.
-double cosineBetween(Point u, Point v);
+// The cosine of the angle between two vectors in model units, rounded to a double.
+double cosineBetween(ModelPoint u, ModelPoint v);
 // The angle of a cosine in degrees (not rounded). A cosine beyond +-1 is reported as "Fehler"
 // and returned as it is.
 double angleFromCosine(double cosine, const MessageFunction &message);
-double angleBetween(Point u, Point v, const MessageFunction &message);
+double angleBetween(ModelPoint u, ModelPoint v, const MessageFunction &message);
 
 // The six rows of the answer panel.
 enum class Row { A, B, C, Alpha, Beta, Gamma };
@@ -148,8 +160,9 @@ struct MarkedParts
     bool alpha = false, beta = false, gamma = false;
     bool rightAngle = false;
 };
-MarkedParts markedParts(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven);
-TaskRows taskRows(const STR2 &w, bool rw, const TriangleTask &task, const QLocale &locale);
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven);
+TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task,
+                  const QLocale &locale);
 
 // "3,89 cm" or "27,17 °": the value text without the row's name.
 QString valueText(Row row, const TriangleTask &task, const QLocale &locale);

@@ -14,12 +14,12 @@ namespace {
 
 constexpr Extended pi = std::numbers::pi_v<Extended>;
 
-QPoint qpoint(Point p)
+QPoint qpoint(PixelPoint p)
 {
     return { p.X, p.Y };
 }
 
-HelpArc arcAround(Point centre, int radius, int start, int sweep)
+HelpArc arcAround(PixelPoint centre, int radius, int start, int sweep)
 {
     return { QRect(centre.X - radius, centre.Y - radius, 2 * radius, 2 * radius), start, sweep };
 }
@@ -31,7 +31,7 @@ int turn6000(double degrees)
 }
 
 // The usual square mark of a right angle at the vertex, its sides along the two legs.
-QList<QLine> rightAngleMark(Point vertex, Point leg1, Point leg2)
+QList<QLine> rightAngleMark(PixelPoint vertex, PixelPoint leg1, PixelPoint leg2)
 {
     constexpr Extended size = 10; // pixels
     const Extended l1 = std::hypot(static_cast<Extended>(leg1.X - vertex.X), leg1.Y - vertex.Y);
@@ -102,7 +102,7 @@ void HelpMarks::add(const HelpMarks &other)
     }
 }
 
-double direction6000(Point from, Point to)
+double direction6000(PixelPoint from, PixelPoint to)
 {
     const int dx = std::abs(to.X - from.X);
     const int dy = from.Y - to.Y;
@@ -118,15 +118,15 @@ bool cBelowAB(const TriangleFigure &f)
     return cross > 0;
 }
 
-HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gammaGiven,
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, bool gammaGiven,
                     const QRect &area)
 {
     const TaskKind kind = task.kind;
     const TriangleFigure f = figureOf(task, area);
-    const Point TA = f.TA;
-    const Point TC = f.TC;
-    const Point B = f.B;
-    const MarkedParts parts = markedParts(w, rw, kind, gammaGiven);
+    const PixelPoint TA = f.TA;
+    const PixelPoint TC = f.TC;
+    const PixelPoint B = f.B;
+    const MarkedParts parts = markedParts(w, mode, kind, gammaGiven);
 
     HelpMarks marks;
     if (parts.a)
@@ -183,16 +183,4 @@ void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &p
         drawTriangle(painter, picture.frame, *picture.figure);
     drawHelpMarks(painter, picture.marks);
     painter.restore();
-}
-
-QString taskDescription(const TaskRows &rows, TaskKind kind)
-{
-    if (kind == TaskKind::None)
-        return QStringLiteral("Noch keine Aufgabe");
-    const GivenAndAsked parts = givenAndAsked(rows);
-    const QString shape = kind == TaskKind::RightAngled
-        ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
-        : QStringLiteral("Dreieck ABC");
-    return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
-        .arg(shape, parts.given.join(QStringLiteral(", ")), parts.asked.join(QStringLiteral(", ")));
 }

@@ -15,9 +15,9 @@ class QPainter;
 // The triangle as drawn: the pixel points of its vertices in the drawing area's coordinates.
 struct TriangleFigure
 {
-    Point TA;
-    Point TC;
-    Point B;
+    PixelPoint TA;
+    PixelPoint TC;
+    PixelPoint B;
 };
 
 TriangleFigure figureOf(const TriangleTask &task, const QRect &area);
@@ -47,15 +47,15 @@ struct HelpMarks
     void add(const HelpMarks &other); // without doubles, so pressing "Hilfe" again adds nothing
 };
 
-// What "Hilfe" marks: the given sides, an arc at each given angle. rw is the window's mode
+// What "Hilfe" marks: the given sides, an arc at each given angle. mode is the window's mode
 // now, which may differ from the one that built the task; gammaGiven says whether γ's answer
 // field is hidden. area is the drawing area the task was drawn in.
-HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, bool rw, bool gammaGiven,
+HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, bool gammaGiven,
                     const QRect &area);
 
 // The direction from one pixel point to another that lies to its right, in 1/6000 of a turn,
 // counter-clockwise on the screen. A point straight above or below gives a quarter turn.
-double direction6000(Point from, Point to);
+double direction6000(PixelPoint from, PixelPoint to);
 
 // Whether C lies below the line from A to B on the screen.
 bool cBelowAB(const TriangleFigure &figure);
@@ -75,6 +75,3 @@ struct TrianglePicture
 // The picture stretched to size: drawn anew at that size, so a larger window shows crisp
 // lines, not blown-up pixels. Draws nothing before the first task or marks.
 void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &picture);
-
-// A sentence for assistive technology: the kind of triangle and its given values.
-QString taskDescription(const TaskRows &rows, TaskKind kind);

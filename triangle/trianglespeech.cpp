@@ -23,6 +23,20 @@ QString taskSentence(const TaskRows &rows)
         .arg(parts.given.join(QStringLiteral(", ")), parts.asked.join(QStringLiteral(", ")));
 }
 
+QString pictureDescription(const STR2 &w, const TriangleTask &task, const QLocale &locale)
+{
+    if (task.kind == TaskKind::None)
+        return QStringLiteral("Noch keine Aufgabe");
+    const bool rightAngled = task.kind == TaskKind::RightAngled;
+    const GivenAndAsked parts = givenAndAsked(
+        taskRows(w, rightAngled ? TriangleMode::RightAngled : TriangleMode::SineLaw, task, locale));
+    const QString shape = rightAngled
+        ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
+        : QStringLiteral("Dreieck ABC");
+    return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
+        .arg(shape, parts.given.join(QStringLiteral(", ")), parts.asked.join(QStringLiteral(", ")));
+}
+
 QString solutionSentence(const std::array<bool, rowCount> &asked, const TriangleTask &checked,
                          const QLocale &locale)
 {
@@ -42,9 +56,9 @@ QString solutionLabelName(Row row, const QString &solution)
     return QStringLiteral("Lösung: ") + rowName(row) + solution;
 }
 
-QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven)
+QString helpSentence(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
 {
-    const MarkedParts marked = markedParts(w, rw, kind, gammaGiven);
+    const MarkedParts marked = markedParts(w, mode, kind, gammaGiven);
     QStringList sides;
     if (marked.a)
         sides.append(QStringLiteral("a"));

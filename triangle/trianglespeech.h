@@ -14,6 +14,11 @@
 // "Neue Aufgabe. Gegeben: a = 7,24 cm, b = 10,35 cm. Gesucht: c, α, β."
 QString taskSentence(const TaskRows &rows);
 
+// What the picture shows, for its name: the kind of triangle and what the task on show gives
+// and asks, in the mode that built it, whichever mode the window is in now; "Noch keine
+// Aufgabe" before the first task.
+QString pictureDescription(const STR2 &w, const TriangleTask &task, const QLocale &locale);
+
 // "Lösung: c = 12,6 cm, α = 35 °, β = 55 °" for the asked rows of a checked task.
 QString solutionSentence(const std::array<bool, rowCount> &asked, const TriangleTask &checked,
                          const QLocale &locale);
@@ -24,4 +29,4 @@ QString solutionLabelName(Row row, const QString &solution);
 
 // What "Hilfe" marks, in words: "Hilfe: rot markiert sind die Seiten a und b und der Winkel α."
 // The arguments are those of helpMarks.
-QString helpSentence(const STR2 &w, bool rw, TaskKind kind, bool gammaGiven);
+QString helpSentence(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven);

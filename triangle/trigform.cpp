@@ -63,7 +63,7 @@ void TTrigForm::FormCreate()
     m_random.randomize();
 }
 
-Point TTrigForm::trafo(Point P) const
+PixelPoint TTrigForm::trafo(ModelPoint P) const
 {
     return ::trafo(ui->Image1->geometry(), P);
 }
@@ -108,23 +108,23 @@ void TTrigForm::Button2Click()
     // given quantities go before the construction: should it end with the "Fehler" message,
     // the window behind it already shows which rows the task gives.
     const auto edits = answerFields();
-    const TaskRows shape = taskRows(W, RW, m_task, m_locale);
+    const TaskRows shape = taskRows(W, mode(), m_task, m_locale);
     for (int i = 0; i < rowCount; ++i) {
         if (i != static_cast<int>(Row::Gamma) || shape.gammaRowShown)
             edits[i]->setVisible(!shape.given.at(i));
     }
 
-    const QRect area = ui->Image1->geometry();
-    constructTriangle(m_task, RW, area, letterSize(ui->Image1->font()), m_random, ShowMessage);
-    m_drawnArea = area;
+    const DrawingFrame frame { ui->Image1->geometry(), letterSize(ui->Image1->font()) };
+    constructTriangle(m_task, mode(), frame, m_random, ShowMessage);
+    m_drawnArea = frame.area;
 
-    const TaskRows rows = taskRows(W, RW, m_task, m_locale);
+    const TaskRows rows = taskRows(W, mode(), m_task, m_locale);
     QLabel *const labels[]
         = { ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label11 };
     for (int i = 0; i < rowCount; ++i)
         setLabel(labels[i], rows.labels.at(i));
 
-    m_picture = { figureOf(m_task, area), {}, area.size() };
+    m_picture = { figureOf(m_task, m_drawnArea), {}, m_drawnArea.size() };
     showPicture();
     describePicture();
     focusFirstAnswerField();
@@ -155,9 +155,9 @@ void TTrigForm::BitBtn1Click()
     const QRect area = m_task.kind == TaskKind::None ? ui->Image1->geometry() : m_drawnArea;
     if (!m_picture.figure && area.size() != m_picture.frame)
         m_picture = { std::nullopt, {}, area.size() };
-    m_picture.marks.add(helpMarks(m_task, W, RW, ui->Edit6->isHidden(), area));
+    m_picture.marks.add(helpMarks(m_task, W, mode(), ui->Edit6->isHidden(), area));
     showPicture();
-    announce(this, helpSentence(W, RW, m_task.kind, ui->Edit6->isHidden()));
+    announce(this, helpSentence(W, mode(), m_task.kind, ui->Edit6->isHidden()));
 }
 
 void TTrigForm::showPicture()
@@ -169,8 +169,7 @@ void TTrigForm::showPicture()
 
 void TTrigForm::describePicture()
 {
-    const TaskRows rows = taskRows(W, m_task.kind == TaskKind::RightAngled, m_task, m_locale);
-    ui->Image1->setAccessibleDescription(taskDescription(rows, m_task.kind));
+    ui->Image1->setAccessibleDescription(pictureDescription(W, m_task, m_locale));
 }
 
 void TTrigForm::nameSolutionLabels()

@@ -18,8 +18,6 @@ namespace Ui {
 class TTrigForm;
 }
 
-enum class TriangleMode { RightAngled, SineLaw };
-
 // The triangle window of the two geometry topics. It moves values between the task, built and
 // checked in trianglemodel, and its controls.
 class TTrigForm : public QDialog
@@ -49,7 +47,7 @@ public:
     void BitBtn1Click();
     void formreset();
     void auswahl();
-    Point trafo(Point P) const;
+    PixelPoint trafo(ModelPoint P) const;
     void FormCreate();
 
 private:
@@ -66,7 +64,7 @@ private:
     RandomSource &m_random;
     QLocale m_locale;
     MessageFunction ShowMessage;
-    TriangleTask m_task; // B is a pixel point once a task is built
+    TriangleTask m_task;
     STR2 W;
     bool RW = false; // true: right-angled mode, false: sine-law mode
     QRect m_drawnArea; // the drawing area's geometry when the task on show was drawn

@@ -21,8 +21,10 @@ namespace {
 
 const QRect designedArea(0, 0, 648, 516);
 
-void acceptance(bool rw, long attempts, QSize letter)
+void acceptance(TriangleMode mode, long attempts, QSize letter)
 {
+    const bool rw = mode == TriangleMode::RightAngled;
+    const DrawingFrame frame { designedArea, letter };
     MersenneRandom random(12345);
     long sized = 0;
     long flat = 0;
@@ -30,18 +32,17 @@ void acceptance(bool rw, long attempts, QSize letter)
     long strict = 0;
     long below = 0;
     for (long i = 0; i < attempts; ++i) {
-        const Attempt t = drawAttempt(rw, designedArea, random);
+        const Attempt t = drawAttempt(mode, designedArea, random);
         if (!sizeAccepted(t))
             continue;
         ++sized;
-        if (rw && cutsOffB(t, designedArea, letter))
+        if (rw && cutsOffB(t.B, frame))
             ++cutOff;
         if (!rw && isFlat(t))
             ++flat;
-        if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
+        if (accepted(t, mode, frame, Acceptance::Strict)) {
             ++strict;
-            const Point b = rw ? t.B : trafo(designedArea, t.B);
-            if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b }))
+            if (!rw && cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), t.B }))
                 ++below;
         }
     }
@@ -86,21 +87,21 @@ private:
     qsizetype m_next = 0;
 };
 
-void exactShares(bool rw, QSize letter)
+void exactShares(TriangleMode mode, QSize letter)
 {
+    const bool rw = mode == TriangleMode::RightAngled;
     EveryDraw every(rw ? QList<int> { 6, 16, 10, 6 } : QList<int> { 6, 16, 10, 6, 6, 16 });
     long all = 0;
     long sized = 0;
     long strict = 0;
     long below = 0;
     do {
-        const Attempt t = drawAttempt(rw, designedArea, every);
+        const Attempt t = drawAttempt(mode, designedArea, every);
         ++all;
         sized += sizeAccepted(t);
-        if (accepted(t, rw, designedArea, letter, Acceptance::Strict)) {
+        if (accepted(t, mode, { designedArea, letter }, Acceptance::Strict)) {
             ++strict;
-            const Point b = rw ? t.B : trafo(designedArea, t.B);
-            below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), b });
+            below += cBelowAB({ trafo(designedArea, t.A), trafo(designedArea, t.C), t.B });
         }
     } while (every.next());
     std::printf("  exactly, over all %ld draws: %.3f %% by size only, %.3f %% strict", all,
@@ -137,12 +138,12 @@ private:
     MersenneRandom m_engine { 777 };
 };
 
-void timing(bool rw, int presses)
+void timing(TriangleMode mode, int presses)
 {
     Replayable random;
     TTrigForm form(random);
     form.setShowMessage([](const QString &) {});
-    form.setMode(rw ? TriangleMode::RightAngled : TriangleMode::SineLaw);
+    form.setMode(mode);
     form.show();
     QApplication::processEvents();
     QWidget *picture = form.findChild<QWidget *>(QStringLiteral("Image1"));
@@ -163,7 +164,7 @@ void timing(bool rw, int presses)
     const Figures a = figures(neu);
     const Figures b = figures(shown);
     std::printf("%s mode, %d presses of \"Neu\" (microseconds):\n",
-                rw ? "right-angled" : "sine-law", presses);
+                mode == TriangleMode::RightAngled ? "right-angled" : "sine-law", presses);
     std::printf("  Neu with the picture:      median %7.1f   99th percentile %7.1f   max %7.1f\n",
                 a.median, a.p99, a.max);
     std::printf("  ... and painted on screen: median %7.1f   99th percentile %7.1f   max %7.1f\n",
@@ -184,11 +185,11 @@ int main(int argc, char **argv)
     const QSize letter
         = letterSize(TTrigForm(random).findChild<QWidget *>(QStringLiteral("Image1"))->font());
 
-    acceptance(true, attempts, letter);
-    exactShares(true, letter);
-    acceptance(false, attempts, letter);
-    exactShares(false, letter);
-    timing(true, presses);
-    timing(false, presses);
+    acceptance(TriangleMode::RightAngled, attempts, letter);
+    exactShares(TriangleMode::RightAngled, letter);
+    acceptance(TriangleMode::SineLaw, attempts, letter);
+    exactShares(TriangleMode::SineLaw, letter);
+    timing(TriangleMode::RightAngled, presses);
+    timing(TriangleMode::SineLaw, presses);
     return 0;
 }

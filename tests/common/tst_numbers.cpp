@@ -2,6 +2,7 @@
 #include "common/numbertext.h"
 #include "common/randomsource.h"
 #include "common/rounding.h"
+#include "scriptedrandom.h"
 
 #include <QtTest>
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/randomsource.h"
 #include "graphs/graphtask.h"
+#include "scriptedrandom.h"
 
 #include <QtTest>
 
 using namespace graphs;
 
 Q_DECLARE_METATYPE(GraphTask)
+Q_DECLARE_METATYPE(GraphMode)
 
 class TestGraphTask : public QObject
 {
@@ -26,29 +27,29 @@ private slots:
 
 void TestGraphTask::draws_data()
 {
-    QTest::addColumn<bool>("expo");
+    QTest::addColumn<GraphMode>("mode");
     QTest::addColumn<QList<int>>("script");
     QTest::addColumn<QList<int>>("ranges");
     QTest::addColumn<GraphTask>("expected");
 
     // Fields: VX, VY, T, R, EX, A1, Q1.
     QTest::newRow("power, mirrored, n = 4")
-        << false << QList<int> { 1, 4, 7, 2 } << QList<int> { 2, 9, 9, 3 }
+        << GraphMode::Power << QList<int> { 1, 4, 7, 2 } << QList<int> { 2, 9, 9, 3 }
         << GraphTask { 4, 7, GraphKind::Power, Mirroring::Mirrored, 4, 0, 0.0 };
     QTest::newRow("power, first of everything")
-        << false << QList<int> { 0, 0, 0, 0 } << QList<int> { 2, 9, 9, 3 }
+        << GraphMode::Power << QList<int> { 0, 0, 0, 0 } << QList<int> { 2, 9, 9, 3 }
         << GraphTask { 0, 0, GraphKind::Power, Mirroring::Upright, 2, 0, 0.0 };
     QTest::newRow("power, last of everything")
-        << false << QList<int> { 1, 8, 8, 2 } << QList<int> { 2, 9, 9, 3 }
+        << GraphMode::Power << QList<int> { 1, 8, 8, 2 } << QList<int> { 2, 9, 9, 3 }
         << GraphTask { 8, 8, GraphKind::Power, Mirroring::Mirrored, 4, 0, 0.0 };
     QTest::newRow("exponential 2 * (1/4)^x")
-        << true << QList<int> { 1, 2, 1 } << QList<int> { 2, 4, 2 }
+        << GraphMode::Exponential << QList<int> { 1, 2, 1 } << QList<int> { 2, 4, 2 }
         << GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 0.25 };
     QTest::newRow("exponential 1 * 5^x")
-        << true << QList<int> { 0, 3, 0 } << QList<int> { 2, 4, 2 }
+        << GraphMode::Exponential << QList<int> { 0, 3, 0 } << QList<int> { 2, 4, 2 }
         << GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 5.0 };
     QTest::newRow("exponential (1/3)^x")
-        << true << QList<int> { 0, 1, 1 } << QList<int> { 2, 4, 2 }
+        << GraphMode::Exponential << QList<int> { 0, 1, 1 } << QList<int> { 2, 4, 2 }
         << GraphTask {
                5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
            };
@@ -56,14 +57,14 @@ void TestGraphTask::draws_data()
 
 void TestGraphTask::draws()
 {
-    QFETCH(bool, expo);
+    QFETCH(GraphMode, mode);
     QFETCH(QList<int>, script);
     QFETCH(QList<int>, ranges);
     QFETCH(GraphTask, expected);
 
     ScriptedRandom random(script);
     GraphTask task;
-    drawTask(task, expo, random);
+    drawTask(task, mode, random);
     QCOMPARE(random.ranges(), ranges);
     QVERIFY(random.allInRange());
     QCOMPARE(task, expected);
@@ -73,13 +74,13 @@ void TestGraphTask::otherKindKeepsItsValues()
 {
     GraphTask task;
     ScriptedRandom power({ 0, 2, 3, 1 });
-    drawTask(task, false, power);
+    drawTask(task, GraphMode::Power, power);
     ScriptedRandom expo({ 1, 0, 1 });
-    drawTask(task, true, expo);
+    drawTask(task, GraphMode::Exponential, expo);
     QCOMPARE(task,
              (GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 3, 2, 0.5 }));
     ScriptedRandom again({ 0, 6, 1, 0 });
-    drawTask(task, false, again);
+    drawTask(task, GraphMode::Power, again);
     QCOMPARE(task, (GraphTask { 6, 1, GraphKind::Power, Mirroring::Upright, 2, 2, 0.5 }));
 }
 
@@ -128,31 +129,31 @@ void TestGraphTask::strokes()
 void TestGraphTask::readingPoints_data()
 {
     QTest::addColumn<GraphTask>("task");
-    QTest::addColumn<QList<Point>>("points");
+    QTest::addColumn<QList<PixelPoint>>("points");
 
     // Axes cross at (170, 320); one unit is 30 pixels.
     QTest::newRow("1 * 2^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 2
-    } << QList<Point> { { 170, 290 }, { 200, 260 } };
+    } << QList<PixelPoint> { { 170, 290 }, { 200, 260 } };
     QTest::newRow("2 * 5^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 5
-    } << QList<Point> { { 170, 260 }, { 200, 20 } };
+    } << QList<PixelPoint> { { 170, 260 }, { 200, 20 } };
     QTest::newRow("2 * (1/4)^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 0.25
-    } << QList<Point> { { 170, 260 }, { 140, 80 } };
+    } << QList<PixelPoint> { { 170, 260 }, { 140, 80 } };
     QTest::newRow("1 * (1/3)^x") << GraphTask {
         5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
-    } << QList<Point> { { 170, 290 }, { 140, 230 } };
+    } << QList<PixelPoint> { { 170, 290 }, { 140, 230 } };
     QTest::newRow("power task") << GraphTask {
         3, 3, GraphKind::Power, Mirroring::Upright, 2, 2, 0.5
-    } << QList<Point> {};
-    QTest::newRow("no task yet") << GraphTask {} << QList<Point> {};
+    } << QList<PixelPoint> {};
+    QTest::newRow("no task yet") << GraphTask {} << QList<PixelPoint> {};
 }
 
 void TestGraphTask::readingPoints()
 {
     QFETCH(GraphTask, task);
-    QFETCH(QList<Point>, points);
+    QFETCH(QList<PixelPoint>, points);
     QCOMPARE(graphs::readingPoints(task), points);
 }
 

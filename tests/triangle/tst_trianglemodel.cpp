@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/randomsource.h"
+#include "scriptedrandom.h"
 #include "triangle/trianglemodel.h"
 #include "triangle/trianglepicture.h"
 
@@ -8,13 +8,21 @@
 #include <QtTest>
 
 #include <cmath>
+#include <type_traits>
 
-Q_DECLARE_METATYPE(Point)
+Q_DECLARE_METATYPE(ModelPoint)
+Q_DECLARE_METATYPE(PixelPoint)
+Q_DECLARE_METATYPE(TriangleMode)
+
+// A model point handed on as a pixel point, or the other way round, must not compile.
+static_assert(!std::is_convertible_v<ModelPoint, PixelPoint>);
+static_assert(!std::is_convertible_v<PixelPoint, ModelPoint>);
 
 namespace {
 
 const QRect designedArea(0, 0, 648, 516);
 const QSize letter(9, 17);
+const DrawingFrame designedFrame { designedArea, letter };
 const QLocale german(QLocale::German, QLocale::Germany);
 
 // The draws of the two worked examples, A = (-12, -2), C = (-2, 6) and, in the sine-law
@@ -30,14 +38,14 @@ struct Built
     QList<int> ranges;
 };
 
-Built build(bool rw, const QList<int> &draws, Acceptance acceptance = Acceptance::Strict,
+Built build(TriangleMode mode, const QList<int> &draws, Acceptance acceptance = Acceptance::Strict,
             const QRect &area = designedArea)
 {
     ScriptedRandom random(draws);
     Built b;
     b.attempts = constructTriangle(
-        b.task, rw, area, letter, random, [&b](const QString &text) { b.messages.append(text); },
-        acceptance);
+        b.task, mode, { area, letter }, random,
+        [&b](const QString &text) { b.messages.append(text); }, acceptance);
     b.ranges = random.ranges();
     return b;
 }
@@ -73,33 +81,38 @@ private slots:
 void TestTriangleModel::trafoAndLengths_data()
 {
     QTest::addColumn<QRect>("area");
-    QTest::addColumn<Point>("model");
-    QTest::addColumn<Point>("pixel");
+    QTest::addColumn<ModelPoint>("model");
+    QTest::addColumn<PixelPoint>("pixel");
 
-    QTest::newRow("centre") << designedArea << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("left") << designedArea << Point { -15, 5 } << Point { 24, 158 };
-    QTest::newRow("top") << designedArea << Point { 1, 9 } << Point { 344, 78 };
+    QTest::newRow("centre") << designedArea << ModelPoint { 0, 0 } << PixelPoint { 324, 258 };
+    QTest::newRow("left") << designedArea << ModelPoint { -15, 5 } << PixelPoint { 24, 158 };
+    QTest::newRow("top") << designedArea << ModelPoint { 1, 9 } << PixelPoint { 344, 78 };
     // Halves go to the even neighbour: 324.5 -> 324, 325.5 -> 326.
-    QTest::newRow("width 649") << QRect(0, 0, 649, 516) << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("width 651") << QRect(0, 0, 651, 516) << Point { 0, 0 } << Point { 326, 258 };
-    QTest::newRow("height 517") << QRect(0, 0, 648, 517) << Point { 0, 0 } << Point { 324, 258 };
-    QTest::newRow("height 519") << QRect(0, 0, 648, 519) << Point { 0, 0 } << Point { 324, 260 };
-    QTest::newRow("offset area") << QRect(10, 20, 648, 516) << Point { 1, 1 } << Point { 354, 258 };
+    QTest::newRow("width 649") << QRect(0, 0, 649, 516) << ModelPoint { 0, 0 }
+                               << PixelPoint { 324, 258 };
+    QTest::newRow("width 651") << QRect(0, 0, 651, 516) << ModelPoint { 0, 0 }
+                               << PixelPoint { 326, 258 };
+    QTest::newRow("height 517") << QRect(0, 0, 648, 517) << ModelPoint { 0, 0 }
+                                << PixelPoint { 324, 258 };
+    QTest::newRow("height 519") << QRect(0, 0, 648, 519) << ModelPoint { 0, 0 }
+                                << PixelPoint { 324, 260 };
+    QTest::newRow("offset area") << QRect(10, 20, 648, 516) << ModelPoint { 1, 1 }
+                                 << PixelPoint { 354, 258 };
 }
 
 void TestTriangleModel::trafoAndLengths()
 {
     QFETCH(QRect, area);
-    QFETCH(Point, model);
-    QFETCH(Point, pixel);
+    QFETCH(ModelPoint, model);
+    QFETCH(PixelPoint, pixel);
     QCOMPARE(trafo(area, model), pixel);
     QCOMPARE(laenge1(area, model, pixel), 0.0);
 }
 
 void TestTriangleModel::lengthsInModelUnits()
 {
-    const Point u { -10, 5 };
-    const Point v { -7, 9 };
+    const ModelPoint u { -10, 5 };
+    const ModelPoint v { -7, 9 };
     QCOMPARE(laenge(designedArea, u, v), 100.0);
     QCOMPARE(laenge(QRect(0, 0, 651, 517), u, v), 100.0);
     QCOMPARE(laenge2(u, v), 5.0);
@@ -126,13 +139,14 @@ void TestTriangleModel::rightAngledExample()
     ScriptedRandom random(rightAngledDraws);
     Built b;
     b.task = before;
-    b.attempts = constructTriangle(b.task, true, designedArea, letter, random, nullptr);
+    b.attempts
+        = constructTriangle(b.task, TriangleMode::RightAngled, designedFrame, random, nullptr);
     const TriangleTask &t = b.task;
     QCOMPARE(b.attempts, 1);
     QCOMPARE(random.ranges(), QList<int>({ 6, 16, 10, 6 }));
-    QCOMPARE(trafo(designedArea, t.A), (Point { 84, 298 }));
-    QCOMPARE(trafo(designedArea, t.C), (Point { 284, 138 }));
-    QCOMPARE(t.B, (Point { 366, 240 }));
+    QCOMPARE(trafo(designedArea, t.A), (PixelPoint { 84, 298 }));
+    QCOMPARE(trafo(designedArea, t.C), (PixelPoint { 284, 138 }));
+    QCOMPARE(t.B, (PixelPoint { 366, 240 }));
     QCOMPARE(t.LA, 3.89);
     QCOMPARE(t.LB, 7.58);
     QCOMPARE(t.LC, 8.52);
@@ -143,11 +157,11 @@ void TestTriangleModel::rightAngledExample()
 
 void TestTriangleModel::sineLawExample()
 {
-    const Built b = build(false, sineLawDraws);
+    const Built b = build(TriangleMode::SineLaw, sineLawDraws);
     const TriangleTask &t = b.task;
     QCOMPARE(b.attempts, 1);
     QCOMPARE(b.ranges, QList<int>({ 6, 16, 10, 6, 6, 16 }));
-    QCOMPARE(t.B, (Point { 564, 258 }));
+    QCOMPARE(t.B, (PixelPoint { 564, 258 }));
     QCOMPARE(t.LA, 8.89);
     QCOMPARE(t.LB, 7.47);
     QCOMPARE(t.LC, 14.05);
@@ -161,15 +175,15 @@ void TestTriangleModel::flatDrawRejected()
 {
     // A = (-15, 4), C = (-4, 4), B = (10, 4) lie on one line and pass the size conditions.
     const QList<int> flat = { 0, 14, 4, 0, 5, 14 };
-    const Built described = build(false, flat, Acceptance::SizeOnly);
+    const Built described = build(TriangleMode::SineLaw, flat, Acceptance::SizeOnly);
     QCOMPARE(described.task.GAMMA, 180.0);
     QCOMPARE(described.task.ALPHA, 0.0);
     QCOMPARE(described.task.BETA, 0.0);
 
-    const Built mended = build(false, flat + sineLawDraws);
+    const Built mended = build(TriangleMode::SineLaw, flat + sineLawDraws);
     QCOMPARE(mended.attempts, 2);
     QCOMPARE(mended.ranges.size(), 12);
-    QCOMPARE(mended.task.A, (Point { -12, -2 }));
+    QCOMPARE(mended.task.A, (ModelPoint { -12, -2 }));
     QCOMPARE(mended.task.LC, 14.05);
 }
 
@@ -177,21 +191,17 @@ void TestTriangleModel::cutOffVertexRejected()
 {
     // A = (-10, -10), C = (0, 9) puts B at (650, 250), beyond the right edge.
     const QList<int> cutOff = { 5, 0, 8, 5 };
-    const Built described = build(true, cutOff, Acceptance::SizeOnly);
-    QCOMPARE(described.task.B, (Point { 650, 250 }));
+    const Built described = build(TriangleMode::RightAngled, cutOff, Acceptance::SizeOnly);
+    QCOMPARE(described.task.B, (PixelPoint { 650, 250 }));
 
-    const Built mended = build(true, cutOff + rightAngledDraws);
+    const Built mended = build(TriangleMode::RightAngled, cutOff + rightAngledDraws);
     QCOMPARE(mended.attempts, 2);
-    QCOMPARE(mended.task.B, (Point { 366, 240 }));
+    QCOMPARE(mended.task.B, (PixelPoint { 366, 240 }));
 
     // The letter counts too: a B just inside whose letter would stick out is rejected.
-    Attempt t;
-    t.B = { 648 - 4 - letter.width(), 100 };
-    QVERIFY(!cutsOffB(t, designedArea, letter));
-    t.B.X += 1;
-    QVERIFY(cutsOffB(t, designedArea, letter));
-    t.B = { 300, 516 - 2 - letter.height() + 1 };
-    QVERIFY(cutsOffB(t, designedArea, letter));
+    QVERIFY(!cutsOffB({ 648 - 4 - letter.width(), 100 }, designedFrame));
+    QVERIFY(cutsOffB({ 648 - 4 - letter.width() + 1, 100 }, designedFrame));
+    QVERIFY(cutsOffB({ 300, 516 - 2 - letter.height() + 1 }, designedFrame));
 }
 
 void TestTriangleModel::cosineBeyondOneReported()
@@ -211,7 +221,7 @@ void TestTriangleModel::cosineBeyondOneReported()
 void TestTriangleModel::givenAndAsked_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("rw");
+    QTest::addColumn<TriangleMode>("mode");
     QTest::addColumn<QString>("given"); // rows a b c u(α) v(β) g(γ)
     QTest::addColumn<bool>("gammaRow");
 
@@ -226,26 +236,38 @@ void TestTriangleModel::givenAndAsked_data()
         { "bv", "bv", "buv" },  { "cu", "cu", "cug" },  { "cv", "cv", "cuv" },
     };
     for (const auto &row : table) {
-        QTest::addRow("%s right-angled", row.code) << row.code << true << row.rightAngled << false;
-        QTest::addRow("%s sine-law", row.code) << row.code << false << row.sineLaw << true;
+        QTest::addRow("%s right-angled", row.code)
+            << row.code << TriangleMode::RightAngled << row.rightAngled << false;
+        QTest::addRow("%s sine-law", row.code)
+            << row.code << TriangleMode::SineLaw << row.sineLaw << true;
     }
 }
 
 void TestTriangleModel::givenAndAsked()
 {
     QFETCH(QString, code);
-    QFETCH(bool, rw);
+    QFETCH(TriangleMode, mode);
     QFETCH(QString, given);
     QFETCH(bool, gammaRow);
 
-    const Built b = build(rw, rw ? rightAngledDraws : sineLawDraws);
-    const TaskRows rows = taskRows(STR2(code.toLatin1().constData()), rw, b.task, german);
+    const bool rightAngled = mode == TriangleMode::RightAngled;
+    const Built b = build(mode, rightAngled ? rightAngledDraws : sineLawDraws);
+    const STR2 w(code.toLatin1().constData());
+    const TaskRows rows = taskRows(w, mode, b.task, german);
     QCOMPARE(rows.gammaRowShown, gammaRow);
+    // "Hilfe" marks in red what the task gives, no more and no less.
+    const MarkedParts marked = markedParts(w, mode, b.task.kind, given.contains('g'));
+    const QString markedLetters = QString(marked.a ? "a" : "") + (marked.b ? "b" : "")
+        + (marked.c ? "c" : "") + (marked.alpha ? "u" : "") + (marked.beta ? "v" : "")
+        + (marked.gamma ? "g" : "");
+    QCOMPARE(markedLetters, given);
+    QVERIFY(!marked.rightAngle);
     const QString letters = "abcuvg";
-    const QStringList values = rw ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm",
-                                                  "α = 27,17 °", "β = 62,83 °", "" }
-                                  : QStringList { "a = 8,89 cm", "b = 7,47 cm", "c = 14,05 cm",
-                                                  "α = 33,9 °",  "β = 28 °",    "γ = 118,1 °" };
+    const QStringList values = rightAngled
+        ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm",
+                        "α = 27,17 °", "β = 62,83 °", "" }
+        : QStringList { "a = 8,89 cm", "b = 7,47 cm", "c = 14,05 cm",
+                        "α = 33,9 °",  "β = 28 °",    "γ = 118,1 °" };
     const QStringList names = { "a = ", "b = ", "c = ", "α = ", "β = ", "γ = " };
     for (int i = 0; i < rowCount; ++i) {
         const bool isGiven = given.contains(letters.at(i));
@@ -288,19 +310,19 @@ void TestTriangleModel::checkRounding()
 
 void TestTriangleModel::randomTasks_data()
 {
-    QTest::addColumn<bool>("rw");
-    QTest::newRow("right-angled") << true;
-    QTest::newRow("sine-law") << false;
+    QTest::addColumn<TriangleMode>("mode");
+    QTest::newRow("right-angled") << TriangleMode::RightAngled;
+    QTest::newRow("sine-law") << TriangleMode::SineLaw;
 }
 
 void TestTriangleModel::randomTasks()
 {
-    QFETCH(bool, rw);
+    QFETCH(TriangleMode, mode);
     MersenneRandom random(2024);
     for (int i = 0; i < 3000; ++i) {
         TriangleTask t;
         QStringList messages;
-        constructTriangle(t, rw, designedArea, letter, random,
+        constructTriangle(t, mode, designedFrame, random,
                           [&messages](const QString &text) { messages.append(text); });
         const QString where = QStringLiteral("task %1").arg(i);
         QVERIFY2(messages.isEmpty(), qPrintable(where));
@@ -309,10 +331,8 @@ void TestTriangleModel::randomTasks()
         QVERIFY2(t.A.X >= -15 && t.A.X <= -10 && t.A.Y >= -10 && t.A.Y <= 5, qPrintable(where));
         QVERIFY2(t.C.X >= -8 && t.C.X <= 1 && t.C.Y >= 4 && t.C.Y <= 9, qPrintable(where));
         // Vertex B and its letter lie in the picture in both modes.
-        Attempt inPixels;
-        inPixels.B = t.B;
-        QVERIFY2(!cutsOffB(inPixels, designedArea, letter), qPrintable(where));
-        if (rw) {
+        QVERIFY2(!cutsOffB(t.B, designedFrame), qPrintable(where));
+        if (mode == TriangleMode::RightAngled) {
             // a² + b² = c² up to the rounding of the three sides to hundredths.
             const double slack = 0.01 * (t.LA + t.LB + t.LC) + 1e-9;
             QVERIFY2(std::abs(t.LA * t.LA + t.LB * t.LB - t.LC * t.LC) <= slack, qPrintable(where));
@@ -327,14 +347,14 @@ void TestTriangleModel::randomTasks()
 
 void TestTriangleModel::helpMarksOfExamples()
 {
-    const TriangleTask rightAngled = build(true, rightAngledDraws).task;
-    HelpMarks m = helpMarks(rightAngled, "ab", true, true, designedArea);
+    const TriangleTask rightAngled = build(TriangleMode::RightAngled, rightAngledDraws).task;
+    HelpMarks m = helpMarks(rightAngled, "ab", TriangleMode::RightAngled, true, designedArea);
     // Sides a and b, no arc.
     QCOMPARE(m.lines, QList<QLine>({ QLine(284, 138, 366, 240), QLine(84, 298, 284, 138) }));
     QVERIFY(m.arcs.isEmpty());
 
-    const TriangleTask sineLaw = build(false, sineLawDraws).task;
-    m = helpMarks(sineLaw, "bv", false, false, designedArea);
+    const TriangleTask sineLaw = build(TriangleMode::SineLaw, sineLawDraws).task;
+    m = helpMarks(sineLaw, "bv", TriangleMode::SineLaw, false, designedArea);
     QCOMPARE(m.lines, QList<QLine>({ QLine(84, 298, 284, 138) }));
     // Directions in 1/6000 of a turn, handed to the arc unchanged: STA = 79.39.
     QCOMPARE(m.arcs,
@@ -342,13 +362,13 @@ void TestTriangleModel::helpMarksOfExamples()
                               { QRect(514, 208, 100, 100), 2979, -467 } }));
 
     // γ given: its arc around C, from side a clockwise.
-    m = helpMarks(sineLaw, "bu", false, true, designedArea);
+    m = helpMarks(sineLaw, "bu", TriangleMode::SineLaw, true, designedArea);
     QCOMPARE(m.arcs,
              QList<HelpArc>({ { QRect(34, 248, 100, 100), 79, 565 },
                               { QRect(244, 98, 80, 80), -397, -1878 } }));
 
     // Before the first task: B = (0, 0), an α arc of sweep 0 in the sine-law mode.
-    m = helpMarks(TriangleTask(), STR2(), false, false, designedArea);
+    m = helpMarks(TriangleTask(), STR2(), TriangleMode::SineLaw, false, designedArea);
     QVERIFY(m.lines.isEmpty());
     QCOMPARE(m.arcs, QList<HelpArc>({ { QRect(274, 208, 100, 100), 642, 0 } }));
 }
@@ -356,11 +376,11 @@ void TestTriangleModel::helpMarksOfExamples()
 void TestTriangleModel::helpArcsOpenTowardsC()
 {
     // A = (-15, 5), C = (-4, 4), B = (12, 5): C lies just below AB.
-    const TriangleTask t = build(false, { 0, 15, 4, 0, 3, 15 }).task;
+    const TriangleTask t = build(TriangleMode::SineLaw, { 0, 15, 4, 0, 3, 15 }).task;
     const TriangleFigure f = figureOf(t, designedArea);
     QVERIFY(cBelowAB(f));
-    QVERIFY(!cBelowAB(figureOf(build(false, sineLawDraws).task, designedArea)));
-    const HelpMarks m = helpMarks(t, "cv", false, true, designedArea);
+    QVERIFY(!cBelowAB(figureOf(build(TriangleMode::SineLaw, sineLawDraws).task, designedArea)));
+    const HelpMarks m = helpMarks(t, "cv", TriangleMode::SineLaw, true, designedArea);
     QCOMPARE(m.arcs.size(), 3);
     // Each arc's middle lies inside the angle it marks, on C's side of AB for A and B.
     auto cross = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
@@ -384,12 +404,12 @@ void TestTriangleModel::helpArcsOpenTowardsC()
 void TestTriangleModel::rightAngledTaskInSineLawMode()
 {
     // A = (-13, 5), C = (-2, 5) at the same height: B lies straight below C.
-    TriangleTask t = build(true, { 2, 15, 6, 1 }).task;
+    TriangleTask t = build(TriangleMode::RightAngled, { 2, 15, 6, 1 }).task;
     t.GAMMA = 118.1; // left behind by an earlier sine-law task
-    QCOMPARE(t.B, (Point { 284, 255 }));
+    QCOMPARE(t.B, (PixelPoint { 284, 255 }));
     QCOMPARE(direction6000({ 284, 158 }, t.B), -1500.0);
 
-    const HelpMarks m = helpMarks(t, "cu", false, true, designedArea);
+    const HelpMarks m = helpMarks(t, "cu", TriangleMode::SineLaw, true, designedArea);
     // Side c, the α arc of the sine-law mode, no arc at C but the square mark of the right angle.
     QCOMPARE(m.arcs.size(), 1);
     QCOMPARE(m.arcs.at(0).rect.center(), QPoint(63, 157)); // around A = (64, 158)
@@ -398,20 +418,20 @@ void TestTriangleModel::rightAngledTaskInSineLawMode()
                             QLine(284, 168, 274, 168) }));
 
     // In its own mode it marks the given parts, nothing at C.
-    const HelpMarks own = helpMarks(t, "cu", true, true, designedArea);
+    const HelpMarks own = helpMarks(t, "cu", TriangleMode::RightAngled, true, designedArea);
     QCOMPARE(own.lines, QList<QLine>({ QLine(284, 255, 64, 158) }));
     QCOMPARE(own.arcs.size(), 1);
 }
 
 void TestTriangleModel::pictureOfATask()
 {
-    const TriangleTask t = build(false, sineLawDraws).task;
+    const TriangleTask t = build(TriangleMode::SineLaw, sineLawDraws).task;
     const TriangleFigure f = figureOf(t, designedArea);
     QImage image(designedArea.size(), QImage::Format_RGB32);
     image.fill(Qt::blue);
     QPainter painter(&image);
     drawTriangle(painter, image.size(), f);
-    HelpMarks marks = helpMarks(t, "bv", false, false, designedArea);
+    HelpMarks marks = helpMarks(t, "bv", TriangleMode::SineLaw, false, designedArea);
     drawHelpMarks(painter, marks);
     painter.end();
 

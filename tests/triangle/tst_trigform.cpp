@@ -43,7 +43,7 @@ bool near(const QImage &image, QPointF p, QRgb colour)
     return false;
 }
 
-QPointF toF(Point p)
+QPointF toF(PixelPoint p)
 {
     return QPointF(p.X, p.Y);
 }
@@ -257,15 +257,15 @@ void TestTrigForm::windowAndButtons()
     QCOMPARE(child<QFrame>(form.get(), "Panel2")->geometry(), QRect(814, 0, 186, 658));
     QCOMPARE(child<QFrame>(form.get(), "Panel1")->geometry(), QRect(0, 658, 1000, 42));
     QCOMPARE(child<QPushButton>(form.get(), "BitBtn2")->geometry(), QRect(880, 1, 119, 40));
-    QCOMPARE(form->trafo({ 0, 0 }), (Point { 407, 329 }));
+    QCOMPARE(form->trafo({ 0, 0 }), (PixelPoint { 407, 329 }));
 }
 
 void TestTrigForm::initialState()
 {
     const TriangleTask &task = form->task();
-    QCOMPARE(task.A, (Point {}));
-    QCOMPARE(task.B, (Point {}));
-    QCOMPARE(task.C, (Point {}));
+    QCOMPARE(task.A, (ModelPoint {}));
+    QCOMPARE(task.B, (PixelPoint {}));
+    QCOMPARE(task.C, (ModelPoint {}));
     for (double value : { task.ALPHA, task.BETA, task.GAMMA, task.LA, task.LB, task.LC })
         QCOMPARE(value, 0.0);
     QCOMPARE(form->taskCode(), STR2());
@@ -277,7 +277,7 @@ void TestTrigForm::initialState()
            child<QLineEdit>(form.get(), "Edit5"), child<QLineEdit>(form.get(), "Edit6") })
         QVERIFY(!edit->isHidden());
     QVERIFY(!form->picture().figure);
-    QCOMPARE(form->trafo({ -15, 5 }), (Point { 24, 158 }));
+    QCOMPARE(form->trafo({ -15, 5 }), (PixelPoint { 24, 158 }));
 }
 
 void TestTrigForm::checkBeforeFirstTask()
@@ -383,8 +383,8 @@ void TestTrigForm::workedExamples()
     // The γ row belongs to the sine-law mode only.
     QCOMPARE(child<QLabel>(form.get(), "Label11")->isVisible(), !rw);
     QCOMPARE(child<QLabel>(form.get(), "Label12")->isVisible(), !rw);
-    QCOMPARE(form->task().A, (Point { -12, -2 }));
-    QCOMPARE(form->task().B, (rw ? Point { 366, 240 } : Point { 564, 258 }));
+    QCOMPARE(form->task().A, (ModelPoint { -12, -2 }));
+    QCOMPARE(form->task().B, (rw ? PixelPoint { 366, 240 } : PixelPoint { 564, 258 }));
     QVERIFY(form->picture().figure);
 
     // The pupil's entries stay; given rows keep their labels.
@@ -601,7 +601,7 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     // A task drawn after the resize stands where trafo puts it in the larger area; drawn into
     // the designed size it comes out at half the scale.
     newTask(false, sineLawExample(6));
-    QCOMPARE(form->task().B, (Point { 648 + 240, 516 }));
+    QCOMPARE(form->task().B, (PixelPoint { 648 + 240, 516 }));
     QCOMPARE(form->picture().frame, QSize(1296, 1032));
     large = shown();
     QVERIFY(near(large, toF(form->trafo(form->task().A)), black));

@@ -4,8 +4,8 @@
 //     screenshots OUTDIR
 #include "app/form1.h"
 #include "app/startup.h"
-#include "common/randomsource.h"
 #include "graphs/parabel.h"
+#include "scriptedrandom.h"
 #include "triangle/trigform.h"
 
 #include <QApplication>
