@@ -54,7 +54,7 @@ constexpr int32_t gridCentre = 170;
 // for an exponential task (axes at 5 | 10).
 void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random);
 // The draws that shape the curve, after the coordinate system is drawn: EX for a power task;
-// A1, Q1 and the reciprocal draw for an exponential task, which then leaves R at
+// A1, Q1 and the reciprocal draw for an exponential task, which also sets R to
 // AfterExponential.
 void drawTaskShape(GraphTask &task, RandomSource &random);
 // Both, in the order "Neu" takes them.

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -181,6 +182,7 @@ void TestContrast::textsStandOut()
     QCOMPARE(messages, QStringList());
 
     QStringList faint;
+    QList<const QWidget *> measured;
     int texts = 0;
     double lowest = std::numeric_limits<double>::infinity();
     QString lowestText;
@@ -189,6 +191,7 @@ void TestContrast::textsStandOut()
         if (!widget->isVisible() || text.isNull())
             continue;
         ++texts;
+        measured << widget;
         // A window the pupil is not typing into must stay as readable.
         for (auto group : { QPalette::Active, QPalette::Inactive }) {
             const QColor ink = widget->palette().color(group, widget->foregroundRole());
@@ -208,6 +211,18 @@ void TestContrast::textsStandOut()
     qInfo("lowest contrast: %s", qPrintable(lowestText));
     QVERIFY(texts > 5);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    if (window == parabel.get()) {
+        // The equation row of the mode was among the texts measured.
+        const auto *row = window->findChild<QWidget *>(
+            mode == QLatin1String("Exponentialfunktionen") ? "Panel4" : "Panel1");
+        QVERIFY(row && row->isVisible());
+        QVERIFY(std::any_of(measured.cbegin(), measured.cend(),
+                            [row](const QWidget *w) { return row->isAncestorOf(w); }));
+    } else {
+        // The triangle window sets no colours of its own: it follows the desktop.
+        QCOMPARE(window->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Window));
+    }
 }
 
 QTEST_MAIN(TestContrast)

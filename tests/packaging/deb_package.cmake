@@ -127,17 +127,37 @@ endif()
 
 # lintian, Debian's own check of a package: no error and no warning. Without a maintainer's
 # address neither the Maintainer field nor the changelog's sign-off lines can be what Debian
-# asks for, and only those two complaints are let through.
+# asks for: only those complaints are let through, the second only where it is about the
+# sign-off (the trailer), and the changelog is parsed here with a stand-in address instead, so
+# that a fault anywhere else in it still fails.
 if(NOT LINTIAN)
     message(FATAL_ERROR "lintian not found: install the Debian package lintian")
 endif()
-set(options --no-cfg --fail-on error,warning)
-if(NOT address_known)
-    list(APPEND options --suppress-tags malformed-contact,syntax-error-in-debian-changelog)
-endif()
-execute_process(COMMAND ${LINTIAN} ${options} ${debs}
+execute_process(COMMAND ${LINTIAN} --no-cfg --fail-on none ${debs}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
-    list(JOIN options " " command)
-    message(FATAL_ERROR "lintian ${command} (exit ${result}):\n${output}${errors}")
+    message(FATAL_ERROR "lintian could not check ${debs} (exit ${result}):\n${output}${errors}")
+endif()
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" complaints "${output}")
+set(unexpected "")
+foreach(line IN LISTS complaints)
+    string(STRIP "${line}" line)
+    if(NOT address_known AND (line MATCHES "^E: mathetrainer: malformed-contact Maintainer "
+            OR line MATCHES "^W: mathetrainer: syntax-error-in-debian-changelog \"[^\"]*trailer[^\"]*\""))
+        continue()
+    endif()
+    string(APPEND unexpected "${line}\n")
+endforeach()
+if(unexpected)
+    message(FATAL_ERROR "lintian:\n${unexpected}")
+endif()
+if(NOT address_known)
+    string(REGEX REPLACE "\n -- [^\n]*  " "\n -- Maintainer <maintainer@example.invalid>  "
+        stand_in "${changelog}")
+    file(WRITE ${OUT}/changelog-stand-in "${stand_in}")
+    execute_process(COMMAND dpkg-parsechangelog -l ${OUT}/changelog-stand-in --all
+        RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE warnings)
+    if(NOT result EQUAL 0 OR warnings)
+        message(FATAL_ERROR "The changelog, signed with a stand-in address:\n${warnings}")
+    endif()
 endif()

@@ -31,7 +31,7 @@ QList<int> sineLawExample(int code)
 
 // Whether one of the pixels around p has the colour: lines and arcs may fall on either
 // neighbour of the ideal point.
-bool near(const QImage &image, QPointF p, QRgb colour)
+bool colourNear(const QImage &image, QPointF p, QRgb colour)
 {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -480,9 +480,9 @@ void TestTrigForm::helpMarks()
     for (const auto &side : sideList) {
         const QPointF middle = (side.from + side.to) / 2;
         const bool marked = sides.contains(QLatin1Char(side.name));
-        QVERIFY2(near(image, middle, marked ? red : black), &side.name);
+        QVERIFY2(colourNear(image, middle, marked ? red : black), &side.name);
         if (marked)
-            QVERIFY2(!near(image, middle, black), &side.name);
+            QVERIFY2(!colourNear(image, middle, black), &side.name);
     }
 
     const struct
@@ -508,12 +508,12 @@ void TestTrigForm::helpMarks()
             const double angle = std::abs(std::atan2(cross(u, v), QPointF::dotProduct(u, v)));
             const QPointF probe = bisectorPoint(vertex.at, vertex.x, vertex.y, vertex.radius);
             if (angle > 0.25 && !rightAngleMark)
-                QVERIFY2(!near(image, probe, red), qPrintable(what));
+                QVERIFY2(!colourNear(image, probe, red), qPrintable(what));
             continue;
         }
         QCOMPARE(found.size(), 1);
         const QPointF middle = arcMiddle(found.at(0));
-        QVERIFY2(near(image, middle, red), qPrintable(what));
+        QVERIFY2(colourNear(image, middle, red), qPrintable(what));
         // It marks the angle of the triangle, not the one beside it.
         QVERIFY2(inAngle(vertex.at, vertex.x, vertex.y, middle), qPrintable(what));
     }
@@ -522,8 +522,8 @@ void TestTrigForm::helpMarks()
         // The corner of the square, 10 pixels along each leg from C.
         auto unit = [](QPointF d) { return d / std::hypot(d.x(), d.y()); };
         const QPointF corner = C + unit(A - C) * 10 + unit(B - C) * 10;
-        QVERIFY(near(image, corner, red));
-        QVERIFY(!near(image, bisectorPoint(C, A, B, 40), red));
+        QVERIFY(colourNear(image, corner, red));
+        QVERIFY(!colourNear(image, bisectorPoint(C, A, B, 40), red));
     }
     // The screen shows the same as the picture drawn at its size.
     QCOMPARE(shown(), image);

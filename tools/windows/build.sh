@@ -260,6 +260,8 @@ export MATHETRAINER_WINDOWS_QT=$qt_prefix
 if ! grep -qsx "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt_prefix" build-windows/CMakeCache.txt ||
     [ ! -f build-windows/build.ninja ]; then
     cmake --preset windows --fresh >&2
+else
+    cmake --preset windows >/dev/null # takes in a changed preset
 fi
 targets=(--target windows-packages)
 [ "$mode" = tests ] && targets=()
