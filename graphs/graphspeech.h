@@ -21,8 +21,8 @@ QString taskSentence(const GraphTask &task, const QLocale &locale);
 // After "Hilfe" of an exponential task: the marked points.
 QString marksSentence(const GraphTask &task, const QLocale &locale);
 
-// What the drawing surface shows, for its accessible description, without giving the task away: the kind of
-// function, whether the reading points are marked; before the first task, an empty surface.
+// What the drawing surface shows, for its accessible description, without giving the task away: the
+// kind of function, whether the reading points are marked; before the first task, an empty surface.
 QString pictureDescription(const GraphTask &task, const GraphPicture &picture);
 
 } // namespace graphs

@@ -7,6 +7,7 @@
 #include "common/randomsource.h"
 #include "graphs/graphspeech.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFont>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ namespace {
 // Qt's own light colours, which a desktop without colours of its own shows: a light grey face
 // with its shades, white fields, black text. Selection colours, links and tool tips stay the
 // desktop's.
-QPalette lightFace()
+QPalette qtLightFace()
 {
     const QColor face(239, 239, 239);
     const QColor mid = face.darker(130);
@@ -56,6 +57,31 @@ QPalette lightFace()
         palette.setColor(QPalette::Disabled, entry.role, entry.disabled);
     }
     return palette;
+}
+
+bool carriesBlackText(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightnessF() >= 0.75
+        && palette.color(QPalette::Base).lightnessF() >= 0.75;
+}
+
+// The light face and white fields the rows' black texts are set on: the desktop's own where
+// they are light (as on Windows, whose face is not Qt's), Qt's light ones on a dark desktop.
+// Every colour is set, so that a desktop that turns dark later does not reach the rows.
+QPalette lightFace()
+{
+    const QPalette desktop = QApplication::palette();
+    if (!carriesBlackText(desktop))
+        return qtLightFace();
+    QPalette fixed;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            fixed.setBrush(g, r, desktop.brush(g, r));
+        }
+    }
+    return fixed;
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 // "Neue Aufgabe. Gegeben: a = 7,24 cm, b = 10,35 cm. Gesucht: c, α, β."
 QString taskSentence(const TaskRows &rows);
 
-// What the picture shows, for its accessible description: the kind of triangle and what the task on show gives
-// and asks, in the mode that built it, whichever mode the window is in now; "Noch keine
+// What the picture shows, for its accessible description: the kind of triangle and what the task on
+// show gives and asks, in the mode that built it, whichever mode the window is in now; "Noch keine
 // Aufgabe" before the first task.
 QString pictureDescription(const STR2 &w, const TriangleTask &task, const QLocale &locale);
 

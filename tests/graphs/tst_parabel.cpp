@@ -338,7 +338,12 @@ void TestParabel::faceColours()
     auto *panel1 = child<QFrame>(window, "Panel1");
     // Right of the buttons, where the hidden Panel3 would be.
     const QPoint inRow = panel1->geometry().topRight() + QPoint(-20, 20);
-    QCOMPARE(image.pixelColor(inRow), face);
+    // The desktop's face where it is light; a light face of the rows' own on a dark desktop.
+    auto showsFace = [&](QPoint at) {
+        const QColor shown = image.pixelColor(at);
+        return darkDesktop ? shown.lightnessF() >= 0.75 : shown == face;
+    };
+    QVERIFY2(showsFace(inRow), qPrintable(image.pixelColor(inRow).name()));
     const QPoint inField = panel1->pos() + child<QLineEdit>(window, "Edit3")->geometry().center();
     QCOMPARE(image.pixelColor(inField), field);
 
@@ -347,7 +352,7 @@ void TestParabel::faceColours()
     window->render(&image);
     const QPoint belowButtons
         = child<QFrame>(window, "Panel4")->geometry().topRight() + QPoint(-20, 50);
-    QCOMPARE(image.pixelColor(belowButtons), face);
+    QVERIFY2(showsFace(belowButtons), qPrintable(image.pixelColor(belowButtons).name()));
 }
 
 void TestParabel::tabOrderAndButtons()

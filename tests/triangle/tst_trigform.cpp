@@ -580,14 +580,14 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     form->BitBtn1Click();
     const QImage retained = drawn();
     QCOMPARE(retained.size(), QSize(648, 516));
-    QVERIFY(near(retained, QPointF(184, 218), red)); // side b
+    QVERIFY(colourNear(retained, QPointF(184, 218), red)); // side b
 
     QImage large = shown();
-    QVERIFY(near(large, QPointF(368, 436), red)); // side b, stretched
-    QVERIFY(near(large, QPointF(848, 396), black)); // side a, stretched
-    QVERIFY(near(large, QPointF(1128, 516), black)); // vertex B
+    QVERIFY(colourNear(large, QPointF(368, 436), red)); // side b, stretched
+    QVERIFY(colourNear(large, QPointF(848, 396), black)); // side a, stretched
+    QVERIFY(colourNear(large, QPointF(1128, 516), black)); // vertex B
     for (const HelpArc &arc : form->picture().marks.arcs)
-        QVERIFY(near(large, arcMiddle(arc) * 2, red));
+        QVERIFY(colourNear(large, arcMiddle(arc) * 2, red));
     // Drawn anew at the larger size, a side is solid red and two pixels wide (three across at
     // its slope), not a blur.
     int across = 0;
@@ -604,13 +604,13 @@ void TestTrigForm::resizeKeepsPictureAndMarksAligned()
     QCOMPARE(form->task().B, (PixelPoint { 648 + 240, 516 }));
     QCOMPARE(form->picture().frame, QSize(1296, 1032));
     large = shown();
-    QVERIFY(near(large, toF(form->trafo(form->task().A)), black));
-    QVERIFY(near(large, toF(form->task().B), black));
-    QVERIFY(near(drawn(), toF(form->task().B) / 2, black));
+    QVERIFY(colourNear(large, toF(form->trafo(form->task().A)), black));
+    QVERIFY(colourNear(large, toF(form->task().B), black));
+    QVERIFY(colourNear(drawn(), toF(form->task().B) / 2, black));
     form->BitBtn1Click();
     large = shown();
-    QVERIFY(near(large, (toF(form->trafo(form->task().A)) + toF(form->trafo(form->task().C))) / 2,
-                 red));
+    QVERIFY(colourNear(
+        large, (toF(form->trafo(form->task().A)) + toF(form->trafo(form->task().C))) / 2, red));
 
     // Back at the designed size everything is where the picture has it.
     form->resize(834, 558);

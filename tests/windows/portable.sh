@@ -15,7 +15,12 @@ listing=$(cd "$work" && find . -mindepth 1 | sort | tr '\n' ' ')
 expected="./Mathetrainer ./Mathetrainer/LICENSE.txt ./Mathetrainer/README.txt ./Mathetrainer/mathetrainer.exe "
 [ "$listing" = "$expected" ] || fail "the zip holds '$listing', not '$expected'"
 cmp -s "$program" "$work/Mathetrainer/mathetrainer.exe" || fail "the zip's program is not the one built"
-grep -q $'Windows 10 oder 11, 64 Bit.\r$' "$work/Mathetrainer/README.txt" || fail "README.txt lacks its German part or its Windows line ends"
+for text in README.txt LICENSE.txt; do
+    [ "$(grep -c $'\r$' "$work/Mathetrainer/$text")" = "$(wc -l <"$work/Mathetrainer/$text")" ] ||
+        fail "$text has lines without Windows line ends"
+done
+grep -q "Windows 10 oder 11, 64 Bit" "$work/Mathetrainer/README.txt" || fail "README.txt lacks its German part"
+grep -q "Windows 10 or 11, 64-bit" "$work/Mathetrainer/README.txt" || fail "README.txt lacks its English part"
 grep -q "GNU GENERAL PUBLIC LICENSE" "$work/Mathetrainer/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
 
 [ -n "${DISPLAY:-}" ] || fail "no display to start the program in: run the suite through tools/windows/test.sh"

@@ -164,7 +164,8 @@ void TestExecutable::versionInfo()
 {
     QFETCH(QString, key);
     QFETCH(QString, value);
-    const auto path = reinterpret_cast<LPCWSTR>(programPath().utf16());
+    const QString program = programPath();
+    const auto path = reinterpret_cast<LPCWSTR>(program.utf16());
     const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
     QVERIFY(size > 0);
     QByteArray info(size, '\0');

@@ -11,6 +11,9 @@ tools/windows/wine-prefix.sh
 # One Wine server for the whole run: started for each program anew it costs seconds apiece.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wineserver -p
+    # Wine starts its services and desktop with the first program; two tests that start at once
+    # as the first could hang on it.
+    tools/windows/wine-run.sh cmd /c exit
     status=0
     ctest --preset windows -j2 "$@" || status=$?
     wineserver -k
