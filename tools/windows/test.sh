@@ -15,6 +15,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     # as the first could hang on it.
     tools/windows/wine-run.sh cmd /c exit
     status=0
-    ctest --preset windows -j2 "$@" || status=$?
+    # One at a time: under Wine every test window is on the one display, and two tests would
+    # take the keyboard focus from each other.
+    ctest --preset windows "$@" || status=$?
     wineserver -k
     exit $status' run-windows-suite "$@"
