@@ -26,13 +26,7 @@ case "${1:-}" in
 --packages-only) packages+=("${test_packages[@]}") ;;
 esac
 
-# One dpkg query for all: a package it does not list as installed is missing.
-mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
-    awk '$1 == "installed" { print $2 }')
-missing=()
-for p in "${packages[@]}"; do
-    [[ " ${installed[*]} " == *" $p "* ]] || missing+=("$p")
-done
+mapfile -t missing < <("$(dirname "${BASH_SOURCE[0]}")/missing-packages.sh" "${packages[@]}")
 
 if ((${#missing[@]})); then
     sudo=()

@@ -70,12 +70,7 @@ as_root() {
     "${sudo[@]}" "$@"
 }
 
-mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
-    awk '$1 == "installed" { print $2 }')
-missing=()
-for p in "${packages[@]}"; do
-    [[ " ${installed[*]} " == *" $p "* ]] || missing+=("$p")
-done
+mapfile -t missing < <("$checkout/tools/missing-packages.sh" "${packages[@]}")
 updated=
 apt_update() {
     [ -n "$updated" ] && return
