@@ -12,4 +12,18 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: the trainer needs neither, and their download prompt would hang.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 "$here/wine-prefix.sh"
-exec wine "$@"
+if [ -z "${MATHETRAINER_QTEST_REPORT:-}" ]; then
+    exec wine "$@"
+fi
+# A QtTest program under Wine writes its report where the console does not see it, so it
+# writes it to a file, shown when the test ends, also when CTest stops it for taking too long.
+report=$(mktemp /tmp/mathetrainer-qtest.XXXXXX)
+show_report() {
+    cat "$report"
+    rm -f "$report"
+}
+trap show_report EXIT
+trap 'kill "$test" 2>/dev/null; exit 143' TERM INT
+wine "$@" -o "Z:${report//\//\\},txt" &
+test=$!
+wait "$test"
