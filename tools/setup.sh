@@ -16,7 +16,7 @@ program_packages=(
 )
 test_packages=(
     xvfb xauth imagemagick clang-format valgrind weston qt6-wayland
-    python3 desktop-file-utils appstream dpkg-dev file reuse git lintian
+    python3 desktop-file-utils appstream dpkg-dev file reuse git lintian shellcheck xz-utils
 )
 
 packages=("${program_packages[@]}")
@@ -26,27 +26,12 @@ case "${1:-}" in
 --packages-only) packages+=("${test_packages[@]}") ;;
 esac
 
-mapfile -t missing < <("$(dirname "${BASH_SOURCE[0]}")/missing-packages.sh" "${packages[@]}")
-
-if ((${#missing[@]})); then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null && sudo -v 2>/dev/null; then
-            sudo=(sudo)
-        else
-            echo "These Debian packages are missing and only root may install them:" \
-                "run this command as root, or have an administrator run" \
-                "'apt-get install ${missing[*]}', then run it again." >&2
-            exit 1
-        fi
-    fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+here=$(dirname "${BASH_SOURCE[0]}")
+mapfile -t missing < <("$here/install-packages.sh" --list "${packages[@]}")
+if ((${#missing[@]})); then "$here/install-packages.sh" "${missing[@]}"; fi
 
 [ "${1:-}" = "--packages-only" ] && exit 0
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+cd "$here/.."
 # A build tree made by another generator, or left half-configured, is made anew; after an
 # install, configure again so that newly present tools are found.
 if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt || [ ! -f build/build.ninja ]; then

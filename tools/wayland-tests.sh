@@ -35,7 +35,7 @@ export QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8
 failed=()
 for t in "${tests[@]}"; do
     # A hanging window test fails after five minutes instead of holding up the run.
-    if timeout 300 build/tests/$t -silent; then echo "wayland: $t passed"; else failed+=("$t"); fi
+    if timeout 300 "build/tests/$t" -silent; then echo "wayland: $t passed"; else failed+=("$t"); fi
 done
 if ((${#failed[@]})); then
     echo "wayland: failed: ${failed[*]}" >&2

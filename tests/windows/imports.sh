@@ -5,7 +5,7 @@
 #   imports.sh OBJDUMP PROGRAM
 set -euo pipefail
 objdump=$1 program=$2
-mapfile -t dlls < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
+mapfile -t dlls < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
 echo "imports: ${dlls[*]}"
 ((${#dlls[@]})) || { echo "no import table found in $program"; exit 1; }
 windows=" advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll

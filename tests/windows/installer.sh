@@ -18,13 +18,13 @@ registered() { "$wine_run" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | s
 
 folder=$(unix_path "$(windows_var LOCALAPPDATA)\\Programs\\Mathetrainer")
 shortcut=$(unix_path "$(windows_var APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Mathetrainer.lnk")
-[ -n "$folder" ] && [ -n "$shortcut" ] || fail "Wine does not tell the user's folders"
+if [ -z "$folder" ] || [ -z "$shortcut" ]; then fail "Wine does not tell the user's folders"; fi
 # What an earlier, interrupted run may have left.
 rm -rf "$folder" "$shortcut"
 "$wine_run" reg delete "$key" /f >/dev/null 2>&1 || true
 
 "$wine_run" "$installer" /S || fail "the installer ended with $?"
-listing=$(cd "$folder" && ls | tr '\n' ' ')
+listing=$(cd "$folder" && printf '%s ' *)
 [ "$listing" = "LICENSE.txt README.txt mathetrainer.exe uninstall.exe " ] ||
     fail "installed: '$listing'"
 cmp -s "$program" "$folder/mathetrainer.exe" || fail "the installed program is not the one built"
@@ -39,7 +39,7 @@ for _ in $(seq 60); do
     [ -e "$folder" ] || break
     sleep 1
 done
-[ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder" | tr '\n' ' ')"
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder" -mindepth 1 -printf '%P ')"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
 [ -z "$(registered DisplayName)" ] || fail "the Apps entry is still there"
 echo "uninstalled: folder, Start-menu entry and Apps entry are gone"

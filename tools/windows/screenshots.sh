@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 tools/windows/build.sh --tests >/dev/null
-export WINEPREFIX=$PWD/build-windows/wine
+# shellcheck source=tools/windows/wine-env.sh
+. tools/windows/wine-env.sh
 windows_out=$(tools/windows/wine-run.sh winepath -w "$out" | tr -d '\r')
 xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/wine-run.sh \
     explorer /desktop=Mathetrainer,1024x768 build-windows/tools/screenshots/screenshots.exe "$windows_out"

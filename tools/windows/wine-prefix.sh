@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Wine prefix $WINEPREFIX once; parallel callers wait for the first.
+# Makes the Wine prefix once; parallel callers wait for the first.
 set -euo pipefail
-: "${WINEPREFIX:?}"
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=tools/windows/wine-env.sh
+. "$(dirname "$0")/wine-env.sh"
 [ -f "$WINEPREFIX/.mathetrainer-ready" ] && exit 0
 mkdir -p "$(dirname "$WINEPREFIX")"
 exec 9>"$WINEPREFIX.lock"

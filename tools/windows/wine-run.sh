@@ -7,10 +7,8 @@
 # the suite in Xvfb).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX=${WINEPREFIX:-$here/../../build-windows/wine}
-export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko: the trainer needs neither, and their download prompt would hang.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=tools/windows/wine-env.sh
+. "$here/wine-env.sh"
 "$here/wine-prefix.sh"
 if [ -z "${MATHETRAINER_QTEST_REPORT:-}" ]; then
     exec wine "$@"

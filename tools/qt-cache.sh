@@ -1,0 +1,155 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# The cache of a Qt built for another platform, kept outside the checkout and built once:
+# sourced by the script that knows how to build that Qt (tools/windows/qt.sh). The caller sets
+#   qt_cache      the cache folder
+#   qt_name       the Qt's folder in it, qt-<version>-<platform>-<key>
+#   qt_key        a hash of everything that shapes this Qt
+#   qt_required   files, relative to the Qt's folder, that every finished install has
+#   qt_archive    an archive to read the Qt from when the cache lacks it (may be empty)
+# and defines
+#   qt_fetch_source DIR               puts Qt's source tree into DIR
+#   qt_configure SRC BUILD PREFIX     configures SRC in BUILD, to be installed into PREFIX
+# then calls qt_cache_ensure.
+#
+# A Qt is in the cache only when it is complete: it is unpacked or installed into a folder of
+# its own, checked (its key and the files of a finished install), and only then renamed into
+# place, so neither a damaged archive nor an interrupted build is ever taken for a Qt. One
+# build per Qt at a time: a second caller waits for the first.
+
+qt_say() { echo "== $*" >&2; }
+qt_stop() {
+    echo "$*" >&2
+    exit 1
+}
+
+qt_stamp=.mathetrainer-qt-key
+
+# Whether DIR holds a finished Qt of this key; if not, qt_fault says why.
+qt_cache_check() {
+    local dir=$1 f
+    qt_fault=
+    if [ "$(cat "$dir/$qt_stamp" 2>/dev/null)" != "$qt_key" ]; then
+        qt_fault="it is not stamped with the key $qt_key"
+        return 1
+    fi
+    for f in "${qt_required[@]}"; do
+        if [ ! -s "$dir/$f" ]; then
+            qt_fault="it lacks $f"
+            return 1
+        fi
+    done
+}
+
+# Renames a checked Qt into its place in the cache.
+qt_cache_put() {
+    rm -rf "${qt_cache:?}/$qt_name" && mv "$1" "$qt_cache/$qt_name"
+}
+
+# Reads the Qt from $qt_archive. Every step is checked here, not left to errexit: this runs
+# as a condition, where bash does not stop at a failing command.
+qt_cache_read_archive() {
+    local unpack=$qt_cache/.unpack-$qt_name fault= found
+    qt_say "Reading Qt from $qt_archive"
+    rm -rf "$unpack"
+    if [ ! -f "$qt_archive" ]; then
+        fault="there is no such file"
+    elif ! mkdir -p "$unpack"; then
+        fault="no folder could be made to unpack it in"
+    elif ! tar -xJf "$qt_archive" -C "$unpack" 2>"$unpack.log"; then
+        fault="it is cut off or damaged ($(tail -n 1 "$unpack.log"))"
+    elif [ ! -d "$unpack/$qt_name" ]; then
+        found=$(cd "$unpack" && ls -A | head -n 3 | paste -sd' ' -)
+        fault="it holds ${found:-nothing}, not $qt_name: it was made for another key"
+    elif ! qt_cache_check "$unpack/$qt_name"; then
+        fault=$qt_fault
+    elif ! qt_cache_put "$unpack/$qt_name"; then
+        fault="it could not be moved into $qt_cache"
+    fi
+    rm -rf "$unpack" "$unpack.log"
+    if [ -n "$fault" ]; then
+        qt_say "The Qt archive $qt_archive cannot be used: $fault. Building Qt here instead."
+        return 1
+    fi
+}
+
+# Turns ninja's status lines into one line for each per cent done.
+qt_show_progress() {
+    local tag done total rest last=-1 start
+    start=$(date +%s)
+    while read -r tag done total rest; do
+        [ "$tag" = @@ ] || continue
+        local p=$((100 * done / total))
+        if [ "$p" != "$last" ]; then
+            last=$p
+            printf '   Qt: %3d %% (%d of %d steps, %d min)\n' "$p" "$done" "$total" \
+                $((($(date +%s) - start) / 60)) >&2
+        fi
+    done
+}
+
+# Builds the Qt. Each stage leaves a mark in the work folder, so that an interrupted build goes
+# on from the stage it was in; the work folder goes when the Qt is in place. Each step is
+# checked, so that a caller's condition cannot make a failure pass unnoticed.
+qt_cache_build() {
+    local work=$qt_cache/build-$qt_name
+    local partial=$qt_cache/.partial-$qt_name
+    mkdir -p "$work" || qt_stop "No folder $work could be made for building Qt."
+    if [ ! -f "$work/.source-ready" ]; then
+        rm -rf "$work/src"
+        qt_fetch_source "$work/src" && [ -d "$work/src" ] || qt_stop "Qt's source could not be fetched."
+        touch "$work/.source-ready" || qt_stop "$work cannot be written."
+    fi
+    if [ ! -f "$work/.configured" ]; then
+        qt_say "Configuring $qt_name (a few minutes)"
+        rm -rf "$work/build"
+        qt_configure "$work/src" "$work/build" "$partial" >"$work/configure.log" 2>&1 || {
+            tail -n 40 "$work/configure.log" >&2
+            qt_stop "Configuring Qt failed; the whole log is $work/configure.log."
+        }
+        touch "$work/.configured" || qt_stop "$work cannot be written."
+    fi
+    qt_say "Building $qt_name: most of an hour on two cores the first time; an interrupted" \
+        "build goes on from where it stopped. Log: $work/build.log"
+    if ! NINJA_STATUS='@@ %f %t @@ ' nice ninja -C "$work/build" -j"$(nproc)" 2>&1 |
+        tee "$work/build.log" | qt_show_progress; then
+        grep -v '^@@ ' "$work/build.log" | tail -n 40 >&2
+        qt_stop "Building Qt failed; the whole log is $work/build.log."
+    fi
+    rm -rf "$partial"
+    nice cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+        qt_stop "Installing Qt failed; the whole log is $work/install.log."
+    echo "$qt_key" >"$partial/$qt_stamp" || qt_stop "$partial cannot be written."
+    qt_cache_check "$partial" || qt_stop "The Qt just built is not complete: $qt_fault."
+    qt_cache_put "$partial" || qt_stop "The Qt just built could not be moved into $qt_cache."
+    rm -rf "$work"
+    qt_say "Qt is ready in $qt_cache/$qt_name"
+}
+
+# Leaves a finished Qt in $qt_cache/$qt_name: the one there, the archive's, or one built here.
+qt_cache_ensure() {
+    mkdir -p "$qt_cache" || qt_stop "No cache folder $qt_cache could be made."
+    qt_cache_check "$qt_cache/$qt_name" && return 0
+    local lock
+    exec {lock}>"$qt_cache/$qt_name.lock" || qt_stop "No lock file could be made in $qt_cache."
+    if ! flock -n "$lock"; then
+        qt_say "Another run is making $qt_name; waiting for it to finish."
+        flock "$lock" || qt_stop "The lock on $qt_name could not be taken."
+    fi
+    if ! qt_cache_check "$qt_cache/$qt_name"; then
+        if [ -z "$qt_archive" ] || ! qt_cache_read_archive; then
+            qt_cache_build
+        fi
+    fi
+    exec {lock}>&-
+}
+
+# Writes the cached Qt into one archive in DIR and prints its path.
+qt_cache_write_archive() {
+    local out=$1/mathetrainer-$qt_name.tar.xz
+    mkdir -p "$1"
+    qt_say "Writing $out"
+    tar -C "$qt_cache" -cf - "$qt_name" | xz -T0 -6 >"$out.partial"
+    mv "$out.partial" "$out"
+    echo "$out"
+}

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The static Qt that the Windows build links, made from Debian's own source of qt6-base with
+# MinGW-w64 once and kept outside the checkout:
+#   ${XDG_CACHE_HOME:-~/.cache}/mathetrainer/qt-<version>-win64-<key>
+# The key hashes what shapes that Qt: the source version (that of the build machine's Qt, whose
+# moc, rcc and uic the build uses), the recipe (qt-recipe.sh), the toolchain file and the
+# versions of the compilers and of the host Qt.
+#
+#   tools/windows/qt.sh                      make sure the Qt is in the cache; print its folder
+#   tools/windows/qt.sh --key                print the key (installs the compilers first)
+#   tools/windows/qt.sh --write-archive DIR  write the cached Qt into DIR as one archive
+#
+# MATHETRAINER_QT_ARCHIVE=FILE reads the Qt from such an archive when the cache lacks it and
+# the archive is for this key and complete; otherwise Qt is built here, most of an hour.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+checkout=$(cd "$here/../.." && pwd)
+
+mode=ensure
+case "${1:-}" in
+"") ;;
+--key) mode=key ;;
+--write-archive) mode=archive && archive_dir=${2:?"--write-archive needs the folder to write into"} ;;
+*) echo "Unknown option '$1': see the head of $0." >&2 && exit 2 ;;
+esac
+
+host_packages=(qt6-base-dev qt6-base-dev-tools)
+compilers=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+"$checkout/tools/install-packages.sh" cmake ninja-build dpkg-dev xz-utils "${compilers[@]}" \
+    "${host_packages[@]}"
+
+# shellcheck source=tools/qt-cache.sh
+. "$checkout/tools/qt-cache.sh"
+# shellcheck source=tools/windows/qt-recipe.sh
+. "$here/qt-recipe.sh"
+qt_toolchain=$here/mingw-w64-x86_64.cmake
+
+qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+qt_version=${qt_source_version%%+*}
+qt_key=$( {
+    echo "source qt6-base $qt_source_version"
+    dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}" "${host_packages[@]}"
+    cat "$here/qt-recipe.sh" "$qt_toolchain"
+} | sha256sum | cut -c1-16)
+if [ "$mode" = key ]; then
+    echo "$qt_key"
+    exit 0
+fi
+
+qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
+qt_name=qt-$qt_version-win64-$qt_key
+qt_archive=${MATHETRAINER_QT_ARCHIVE:-}
+qt_required=(
+    lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a lib/libQt6EntryPoint.a
+    plugins/platforms/libqwindows.a plugins/styles/libqwindowsvistastyle.a
+    plugins/imageformats/libqico.a
+    lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
+    lib/cmake/Qt6Test/Qt6TestConfig.cmake
+)
+
+# Root only to let apt fetch source packages from the mirror it already uses, and only once.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null && sudo -v; then
+        sudo "$@"
+    else
+        qt_stop "Fetching Qt's source needs Debian's source packages enabled in apt: run this as" \
+            "root or as a user who may use sudo, or have an administrator enable deb-src."
+    fi
+}
+
+qt_fetch_source() {
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_source_version"; then
+        local codename mirror
+        codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        mirror=$(apt-cache policy | awk -v s="$codename/main" '$3 == s && $4 ~ /^(amd64|all)$/ { print $2; exit }')
+        [ -n "$mirror" ] || qt_stop "No Debian mirror for $codename is configured in apt, so Qt's source cannot be fetched."
+        qt_say "Enabling Debian's source packages from $mirror"
+        printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+            "$mirror" "$codename" "$codename" |
+            as_root tee /etc/apt/sources.list.d/mathetrainer-deb-src.sources >/dev/null
+        as_root apt-get update -q >&2 || qt_stop "apt-get update failed: is Debian's mirror reachable?"
+    fi
+    qt_say "Fetching Debian's source of qt6-base $qt_source_version"
+    local fetch=$1.fetch
+    rm -rf "$fetch" && mkdir -p "$fetch"
+    (cd "$fetch" && apt-get source -q "qt6-base=$qt_source_version" >&2) ||
+        qt_stop "apt-get source qt6-base=$qt_source_version failed: Debian's source mirror is not reachable or no longer has it."
+    mv "$(find "$fetch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" "$1" &&
+        rm -rf "$fetch"
+}
+
+qt_cache_ensure
+if [ "$mode" = archive ]; then
+    qt_cache_write_archive "$archive_dir"
+else
+    echo "$qt_cache/$qt_name"
+fi
