@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # the caller sets the qt_ variables named below
 # The cache of a Qt built for another platform, kept outside the checkout and built once:
 # sourced by the script that knows how to build that Qt (tools/windows/qt.sh). The caller sets
 #   qt_cache      the cache folder
@@ -7,6 +7,8 @@
 #   qt_key        a hash of everything that shapes this Qt
 #   qt_required   files, relative to the Qt's folder, that every finished install has
 #   qt_archive    an archive to read the Qt from when the cache lacks it (may be empty)
+#   qt_run        optionally, the command that the build's ninja and install run under (for a
+#                 build inside another system), as an array
 # and defines
 #   qt_fetch_source DIR               puts Qt's source tree into DIR
 #   qt_configure SRC BUILD PREFIX     configures SRC in BUILD, to be installed into PREFIX
@@ -24,6 +26,7 @@ qt_stop() {
 }
 
 qt_stamp=.mathetrainer-qt-key
+qt_run=()
 
 # Whether DIR holds a finished Qt of this key; if not, qt_fault says why.
 qt_cache_check() {
@@ -49,7 +52,7 @@ qt_cache_put() {
 # Reads the Qt from $qt_archive. Every step is checked here, not left to errexit: this runs
 # as a condition, where bash does not stop at a failing command.
 qt_cache_read_archive() {
-    local unpack=$qt_cache/.unpack-$qt_name fault= found
+    local unpack=$qt_cache/.unpack-$qt_name fault='' found
     qt_say "Reading Qt from $qt_archive"
     rm -rf "$unpack"
     if [ ! -f "$qt_archive" ]; then
@@ -59,8 +62,8 @@ qt_cache_read_archive() {
     elif ! tar -xJf "$qt_archive" -C "$unpack" 2>"$unpack.log"; then
         fault="it is cut off or damaged ($(tail -n 1 "$unpack.log"))"
     elif [ ! -d "$unpack/$qt_name" ]; then
-        found=$(cd "$unpack" && ls -A | head -n 3 | paste -sd' ' -)
-        fault="it holds ${found:-nothing}, not $qt_name: it was made for another key"
+        found=$(find "$unpack" -mindepth 1 -maxdepth 1 -printf '%f ' | head -c 200)
+        fault="it holds ${found:-nothing}but not $qt_name: it was made for another key"
     elif ! qt_cache_check "$unpack/$qt_name"; then
         fault=$qt_fault
     elif ! qt_cache_put "$unpack/$qt_name"; then
@@ -75,14 +78,14 @@ qt_cache_read_archive() {
 
 # Turns ninja's status lines into one line for each per cent done.
 qt_show_progress() {
-    local tag done total rest last=-1 start
+    local tag steps total rest last=-1 start
     start=$(date +%s)
-    while read -r tag done total rest; do
+    while read -r tag steps total rest; do
         [ "$tag" = @@ ] || continue
-        local p=$((100 * done / total))
+        local p=$((100 * steps / total))
         if [ "$p" != "$last" ]; then
             last=$p
-            printf '   Qt: %3d %% (%d of %d steps, %d min)\n' "$p" "$done" "$total" \
+            printf '   Qt: %3d %% (%d of %d steps, %d min)\n' "$p" "$steps" "$total" \
                 $((($(date +%s) - start) / 60)) >&2
         fi
     done
@@ -97,7 +100,9 @@ qt_cache_build() {
     mkdir -p "$work" || qt_stop "No folder $work could be made for building Qt."
     if [ ! -f "$work/.source-ready" ]; then
         rm -rf "$work/src"
-        qt_fetch_source "$work/src" && [ -d "$work/src" ] || qt_stop "Qt's source could not be fetched."
+        if ! qt_fetch_source "$work/src" || [ ! -d "$work/src" ]; then
+            qt_stop "Qt's source could not be fetched."
+        fi
         touch "$work/.source-ready" || qt_stop "$work cannot be written."
     fi
     if [ ! -f "$work/.configured" ]; then
@@ -111,13 +116,13 @@ qt_cache_build() {
     fi
     qt_say "Building $qt_name: most of an hour on two cores the first time; an interrupted" \
         "build goes on from where it stopped. Log: $work/build.log"
-    if ! NINJA_STATUS='@@ %f %t @@ ' nice ninja -C "$work/build" -j"$(nproc)" 2>&1 |
+    if ! "${qt_run[@]}" env NINJA_STATUS='@@ %f %t @@ ' nice ninja -C "$work/build" -j"$(nproc)" 2>&1 |
         tee "$work/build.log" | qt_show_progress; then
         grep -v '^@@ ' "$work/build.log" | tail -n 40 >&2
         qt_stop "Building Qt failed; the whole log is $work/build.log."
     fi
     rm -rf "$partial"
-    nice cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+    "${qt_run[@]}" nice cmake --install "$work/build" >"$work/install.log" 2>&1 ||
         qt_stop "Installing Qt failed; the whole log is $work/install.log."
     echo "$qt_key" >"$partial/$qt_stamp" || qt_stop "$partial cannot be written."
     qt_cache_check "$partial" || qt_stop "The Qt just built is not complete: $qt_fault."

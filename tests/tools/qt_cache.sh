@@ -107,7 +107,7 @@ check_refused "$work/cut.tar.xz" "it is cut off or damaged" "cut-off archive"
 echo "-- an archive for another key"
 fresh
 ensure k0 "" "$work/archives" >/dev/null 2>&1
-check_refused "$work/archives/mathetrainer-qt-1.0-standin-k0.tar.xz" "it holds qt-1.0-standin-k0, not qt-1.0-standin-k1" "other key"
+check_refused "$work/archives/mathetrainer-qt-1.0-standin-k0.tar.xz" "it holds qt-1.0-standin-k0 but not qt-1.0-standin-k1" "other key"
 
 echo "-- an archive renamed to the key, its stamp telling the truth"
 mkdir -p "$work/renamed" && tar -xJf "$work/archives/mathetrainer-qt-1.0-standin-k0.tar.xz" -C "$work/renamed"

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # qt_toolchain is tools/windows/qt.sh's
 # How the static Qt for Windows is configured, sourced by tools/windows/qt.sh. The cache key
 # hashes this file, so any change here builds Qt anew.
 #
