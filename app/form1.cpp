@@ -5,6 +5,7 @@
 
 #include "app/menukeys.h"
 #include "common/announce.h"
+#include "common/platform.h"
 #include "common/randomsource.h"
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
@@ -55,21 +56,21 @@ void TForm1::MenuItem7Click()
     // so the main window is disabled as for the other modal topics.
     if (window.isVisible())
         window.hide();
-    window.exec();
+    showModal(window);
 }
 
 void TForm1::MenuItem3Click()
 {
     TTrigForm &window = trigForm();
     window.setMode(TriangleMode::RightAngled);
-    window.exec();
+    showModal(window);
 }
 
 void TForm1::MenuItem4Click()
 {
     TTrigForm &window = trigForm();
     window.setMode(TriangleMode::SineLaw);
-    window.exec();
+    showModal(window);
 }
 
 void TForm1::MenuItem6Click()

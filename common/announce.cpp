@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/announce.h"
 
+#include "common/platform.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -89,6 +91,7 @@ void announce(QWidget *window, const QString &text)
     last->replace(QAccessible::registerAccessibleInterface(announcement));
     QAccessibleEvent event(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
+    speakOnPage(text);
 }
 
 QAccessibleInterface *lastAnnouncement(QWidget *window)

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the application icon and writes every icon file of the program.
 
-One drawing, rendered at 16, 32, 48, 64, 128 and 256 pixels: a sheet of squared
-paper with a right-angled triangle and a parabola on it. Writes mainicon-N.png
-for every size and mainicon.ico (the six images, 256 first, the 256 one as PNG,
+One drawing, rendered at 16, 32, 48, 64, 128 and 256 pixels, and at 192 and 512
+for the web app: a sheet of squared paper with a right-angled triangle and a
+parabola on it. Writes mainicon-N.png for every size and mainicon.ico (the six images, 256 first, the 256 one as PNG,
 the others as 32-bit DIBs) into resources/icons/.
 
     tools/make_icons.py              write the files
@@ -25,6 +25,8 @@ import sys
 import zlib
 
 SIZES = (16, 32, 48, 64, 128, 256)
+# The web app's manifest asks for these two.
+WEB_SIZES = (192, 512)
 ICO_ORDER = (256, 128, 64, 48, 32, 16)
 
 # Colours as (r, g, b), 0..255.
@@ -310,8 +312,8 @@ def ico(images):
 
 def render_all():
     """Every file of the icon: {name: bytes}, and the RGBA pixels of each size."""
-    pixels = {size: draw(size).rgba() for size in SIZES}
-    files = {"mainicon-%d.png" % size: png(size, pixels[size]) for size in SIZES}
+    pixels = {size: draw(size).rgba() for size in SIZES + WEB_SIZES}
+    files = {"mainicon-%d.png" % size: png(size, pixels[size]) for size in SIZES + WEB_SIZES}
     files["mainicon.ico"] = ico([(size, png(size, pixels[size]) if size == 256
                                   else dib(size, pixels[size])) for size in ICO_ORDER])
     return files, pixels
@@ -328,7 +330,7 @@ def main():
     files, pixels = render_all()
     if args.check:
         stale = []
-        for size in SIZES:
+        for size in SIZES + WEB_SIZES:
             name = "mainicon-%d.png" % size
             try:
                 with open(os.path.join(args.out, name), "rb") as f:

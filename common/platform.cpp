@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/platform.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#ifdef Q_OS_WASM
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
+
+#include <emscripten/val.h>
+
+void preparePlatform()
+{
+    // The faces the desktop program shows on Linux: Liberation Sans and Liberation Mono,
+    // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, which Qt brings
+    // to the browser, is the controls' face.
+    const QDir fonts(QStringLiteral(":/mathetrainer/fonts"));
+    for (const QString &file : fonts.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Sans"), QStringLiteral("DejaVu Sans"));
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPointSize(9);
+    QApplication::setFont(face);
+    // German number text ("3,89") whatever language the browser speaks.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void showModal(QDialog &window)
+{
+    // exec() would need the page to wait; a window modal to the whole program does the same.
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void showMessage(QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
+
+void speakOnPage(const QString &text)
+{
+    emscripten::val region = emscripten::val::global("document")
+                                     .call<emscripten::val>("getElementById", std::string("ansage"));
+    if (region.isNull() || region.isUndefined())
+        return;
+    // Emptied first, so that the same sentence twice is said twice.
+    region.set("textContent", std::string());
+    region.set("textContent", text.toStdString());
+}
+
+#else
+
+void preparePlatform() { }
+
+void showModal(QDialog &window)
+{
+    window.exec();
+}
+
+void showMessage(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
+void speakOnPage(const QString &) { }
+
+#endif

@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Puts the page together in OUT: the program's files from BIN, the page's own from SRC, the
+# icons from ICONS, and the service worker with the list of every file and a cache name that
+# changes with their contents.
+#   cmake -DBIN=... -DSRC=... -DICONS=... -DOUT=... -DVERSION=... -P stage.cmake
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(COPY ${BIN}/mathetrainer.js ${BIN}/mathetrainer.wasm ${BIN}/qtloader.js
+    ${SRC}/index.html ${SRC}/start.js ${SRC}/manifest.webmanifest DESTINATION ${OUT})
+file(COPY_FILE ${ICONS}/mainicon-192.png ${OUT}/icon-192.png)
+file(COPY_FILE ${ICONS}/mainicon-512.png ${OUT}/icon-512.png)
+
+file(GLOB files RELATIVE ${OUT} ${OUT}/*)
+list(SORT files)
+set(hashes "")
+set(listed "'./'")
+foreach(f ${files})
+    file(SHA256 ${OUT}/${f} hash)
+    string(APPEND hashes "${hash} ${f}\n")
+    string(APPEND listed ", './${f}'")
+endforeach()
+string(SHA256 digest "${hashes}")
+string(SUBSTRING ${digest} 0 12 digest)
+set(WEB_CACHE "mathetrainer-${VERSION}-${digest}")
+set(WEB_FILES "${listed}")
+configure_file(${SRC}/sw.js.in ${OUT}/sw.js @ONLY)

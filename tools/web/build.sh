@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the trainer for the browser on Debian 12: static files in dist/web/ that any web
+# server can host. The tools come from a Debian 13 system outside the checkout
+# (tools/web/env.sh), the static Qt for WebAssembly from tools/web/qt.sh, which builds it once
+# (or reads it from MATHETRAINER_WEB_QT_ARCHIVE).
+#
+#   tools/web/build.sh           Qt if needed, then the page
+#   tools/web/build.sh --tests   the same, then the core's tests built for the browser and run
+#                                under node, as the page runs them
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+mode=page
+case "${1:-}" in
+"") ;;
+--tests) mode=tests ;;
+*) echo "Unknown option '$1': see the head of $0." >&2 && exit 2 ;;
+esac
+say() { echo "== $*" >&2; }
+
+qt_prefix=$(tools/web/qt.sh)
+# The faces that stand in for Arial and Courier New, as the Linux program has them.
+tools/install-packages.sh fonts-liberation2 python3
+mkdir -p build-web/fonts
+cp /usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold}.ttf build-web/fonts/
+in_env=(tools/web/in-env.sh env MATHETRAINER_WEB_QT="$qt_prefix")
+# A tree configured against another Qt, or left half-configured, is configured anew.
+if ! grep -qsx "QT_HOST_PATH:PATH=/usr" build-web/CMakeCache.txt ||
+    ! grep -qs "$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" build-web/CMakeCache.txt ||
+    [ ! -f build-web/build.ninja ]; then
+    "${in_env[@]}" cmake --preset web --fresh >&2
+else
+    "${in_env[@]}" cmake --preset web >/dev/null
+fi
+say "Building the trainer for the browser"
+"${in_env[@]}" cmake --build --preset web >&2
+rm -rf dist/web && mkdir -p dist
+cp -r build-web/dist/web dist/web
+say "Ready in dist/web/ (tools/web/serve.sh shows it in a browser):"
+(cd dist/web && ls -l) >&2
+if [ "$mode" = tests ]; then
+    "${in_env[@]}" ctest --preset web
+fi

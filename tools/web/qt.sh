@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The static Qt for WebAssembly that the browser build links, made once from Debian 13's own
+# source of qt6-base with Debian 13's emscripten, in the Debian 13 system of tools/web/env.sh,
+# and kept outside the checkout:
+#   ${XDG_CACHE_HOME:-~/.cache}/mathetrainer/qt-<version>-wasm-<key>
+# The key hashes what shapes that Qt: the source version (that of the Debian 13 system's Qt,
+# whose moc, rcc and uic the build uses), the recipe (qt-recipe.sh), and the versions of
+# emscripten and of the host Qt.
+#
+#   tools/web/qt.sh                      make sure the Qt is in the cache; print its folder
+#   tools/web/qt.sh --key                print the key (makes the Debian 13 system first)
+#   tools/web/qt.sh --write-archive DIR  write the cached Qt into DIR as one archive
+#
+# MATHETRAINER_WEB_QT_ARCHIVE=FILE reads the Qt from such an archive when the cache lacks it
+# and the archive is for this key and complete; otherwise Qt is built here, most of an hour.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+checkout=$(cd "$here/../.." && pwd)
+
+mode=ensure
+case "${1:-}" in
+"") ;;
+--key) mode=key ;;
+--write-archive) mode=archive && archive_dir=${2:?"--write-archive needs the folder to write into"} ;;
+*) echo "Unknown option '$1': see the head of $0." >&2 && exit 2 ;;
+esac
+
+"$checkout/tools/install-packages.sh" xz-utils
+# shellcheck source=tools/qt-cache.sh
+. "$checkout/tools/qt-cache.sh"
+qt_run=("$here/in-env.sh")
+# shellcheck source=tools/web/qt-recipe.sh
+. "$here/qt-recipe.sh"
+
+tools=(emscripten qt6-base-dev qt6-base-dev-tools)
+# shellcheck disable=SC2016 # dpkg-query's own fields, here and below
+qt_source_version=$("${qt_run[@]}" dpkg-query -W -f='${source:Version}' qt6-base-dev)
+qt_version=${qt_source_version%%+*}
+qt_key=$( {
+    echo "source qt6-base $qt_source_version"
+    # shellcheck disable=SC2016
+    "${qt_run[@]}" dpkg-query -W -f='${Package} ${Version}\n' "${tools[@]}"
+    cat "$here/qt-recipe.sh"
+} | sha256sum | cut -c1-16)
+if [ "$mode" = key ]; then
+    echo "$qt_key"
+    exit 0
+fi
+
+qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
+qt_name=qt-$qt_version-wasm-$qt_key
+qt_archive=${MATHETRAINER_WEB_QT_ARCHIVE:-}
+qt_required=(
+    lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a
+    plugins/platforms/libqwasm.a plugins/platforms/qtloader.js
+    lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6/qt.toolchain.cmake
+    lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake lib/cmake/Qt6Test/Qt6TestConfig.cmake
+)
+
+# Debian 13's source, from the mirror that its system was made from.
+qt_fetch_source() {
+    local fetch=$1.fetch
+    rm -rf "$fetch" && mkdir -p "$fetch"
+    qt_say "Fetching Debian 13's source of qt6-base $qt_source_version"
+    (cd "$fetch" && "${qt_run[@]}" apt-get source -q --download-only "qt6-base=$qt_source_version" >&2 &&
+        "${qt_run[@]}" dpkg-source -x --no-check ./*.dsc src >&2) ||
+        qt_stop "Fetching Debian 13's source of qt6-base $qt_source_version failed."
+    mv "$fetch/src" "$1" && rm -rf "$fetch"
+}
+
+qt_cache_ensure
+if [ "$mode" = archive ]; then
+    qt_cache_write_archive "$archive_dir"
+else
+    echo "$qt_cache/$qt_name"
+fi
