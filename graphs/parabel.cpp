@@ -167,8 +167,8 @@ void TParabel::layOutPanel4Buttons()
 void TParabel::setMode(GraphMode mode)
 {
     using Controls = std::initializer_list<QWidget *>;
-    EXPO = mode == GraphMode::Exponential;
-    if (EXPO) {
+    m_mode = mode;
+    if (EXPO()) {
         setWindowTitle(QStringLiteral("Exponentialfunktionen"));
         for (QWidget *control :
              Controls { ui->Button1, ui->Label2, ui->Panel1, ui->Panel2, ui->Panel3 })

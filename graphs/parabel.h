@@ -32,7 +32,7 @@ public:
     // Caption and the answer row of the mode: the power row with its buttons, or the
     // exponential row. The task on show stays.
     void setMode(GraphMode mode);
-    GraphMode mode() const { return EXPO ? GraphMode::Exponential : GraphMode::Power; }
+    GraphMode mode() const { return m_mode; }
 
     const GraphTask &task() const { return AUFGABE; }
     const graphs::GraphPicture &picture() const { return m_picture; }
@@ -51,6 +51,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The old program's flag of the exponential mode.
+    bool EXPO() const { return m_mode == GraphMode::Exponential; }
     void nppanel();
     void setFonts();
     void layOutPanel4Buttons();
@@ -61,7 +63,7 @@ private:
     std::unique_ptr<Ui::TParabel> ui;
     RandomSource &m_random;
     QLocale m_locale;
-    bool EXPO = false; // the exponential mode
+    GraphMode m_mode = GraphMode::Power;
     GraphTask AUFGABE;
     graphs::GraphPicture m_picture;
 };

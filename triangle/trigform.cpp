@@ -53,9 +53,9 @@ TTrigForm::~TTrigForm() = default;
 
 void TTrigForm::setMode(TriangleMode mode)
 {
-    RW = mode == TriangleMode::RightAngled;
-    setWindowTitle(RW ? QStringLiteral("Winkelfunktionen im rechtwinkligen Dreieck")
-                      : QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
+    m_mode = mode;
+    setWindowTitle(RW() ? QStringLiteral("Winkelfunktionen im rechtwinkligen Dreieck")
+                        : QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
 }
 
 void TTrigForm::FormCreate()
@@ -86,9 +86,9 @@ void TTrigForm::formreset()
     setLabel(ui->Label3, rowName(Row::C));
     setLabel(ui->Label4, rowName(Row::Alpha));
     setLabel(ui->Label5, rowName(Row::Beta));
-    ui->Label11->setVisible(!RW);
+    ui->Label11->setVisible(!RW());
     setLabel(ui->Label11, rowName(Row::Gamma));
-    ui->Label12->setVisible(!RW);
+    ui->Label12->setVisible(!RW());
     for (QLabel *label : solutionLabels())
         setLabel(label, QString());
     nameSolutionLabels();

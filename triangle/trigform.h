@@ -31,9 +31,9 @@ public:
                        QWidget *parent = nullptr);
     ~TTrigForm() override;
 
-    // RW and the caption of the mode. The task on show stays until the next "Neu".
+    // The mode and its caption. The task on show stays until the next "Neu".
     void setMode(TriangleMode mode);
-    TriangleMode mode() const { return RW ? TriangleMode::RightAngled : TriangleMode::SineLaw; }
+    TriangleMode mode() const { return m_mode; }
 
     const TriangleTask &task() const { return m_task; }
     const STR2 &taskCode() const { return W; }
@@ -51,6 +51,8 @@ public:
     void FormCreate();
 
 private:
+    // The old program's flag of the right-angled mode.
+    bool RW() const { return m_mode == TriangleMode::RightAngled; }
     void setLabel(QLabel *label, const QString &text);
     void showPicture();
     void describePicture();
@@ -66,7 +68,7 @@ private:
     MessageFunction ShowMessage;
     TriangleTask m_task;
     STR2 W;
-    bool RW = false; // true: right-angled mode, false: sine-law mode
+    TriangleMode m_mode = TriangleMode::SineLaw;
     QRect m_drawnArea; // the drawing area's geometry when the task on show was drawn
     TrianglePicture m_picture;
 };
