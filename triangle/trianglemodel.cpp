@@ -189,10 +189,9 @@ int constructTriangle(TriangleTask &task, TriangleMode mode, const DrawingFrame 
     task.LA = roundToHundredths(t.LA);
     task.LB = roundToHundredths(t.LB);
     task.LC = roundToHundredths(t.LC);
-    const bool rightAngled = mode == TriangleMode::RightAngled;
-    task.kind = rightAngled ? TaskKind::RightAngled : TaskKind::SineLaw;
+    task.kind = mode;
 
-    if (rightAngled) {
+    if (mode == TriangleMode::RightAngled) {
         const Extended ratio = static_cast<Extended>(task.LB) / task.LC;
         task.ALPHA = static_cast<double>(std::nearbyint(100 * degrees(std::acos(ratio))) / 100);
         task.BETA = static_cast<double>(std::nearbyint(100 * degrees(std::asin(ratio))) / 100);
@@ -231,7 +230,8 @@ GivenAndAsked givenAndAsked(const TaskRows &rows)
     return parts;
 }
 
-MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, std::optional<TriangleMode> kind,
+                        bool gammaGiven)
 {
     const std::array<bool, rowCount> named = namedRows(w);
     auto names = [&named](Row row) { return named.at(static_cast<int>(row)); };
@@ -241,8 +241,8 @@ MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool ga
     parts.c = names(Row::C);
     parts.alpha = names(Row::Alpha) || mode == TriangleMode::SineLaw;
     parts.beta = names(Row::Beta);
-    parts.gamma = kind == TaskKind::SineLaw && gammaGiven;
-    parts.rightAngle = kind == TaskKind::RightAngled && mode == TriangleMode::SineLaw;
+    parts.gamma = kind == TriangleMode::SineLaw && gammaGiven;
+    parts.rightAngle = kind == TriangleMode::RightAngled && mode == TriangleMode::SineLaw;
     return parts;
 }
 

@@ -121,12 +121,11 @@ bool cBelowAB(const TriangleFigure &f)
 HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, bool gammaGiven,
                     const QRect &area)
 {
-    const TaskKind kind = task.kind;
     const TriangleFigure f = figureOf(task, area);
     const PixelPoint TA = f.TA;
     const PixelPoint TC = f.TC;
     const PixelPoint B = f.B;
-    const MarkedParts parts = markedParts(w, mode, kind, gammaGiven);
+    const MarkedParts parts = markedParts(w, mode, task.kind, gammaGiven);
 
     HelpMarks marks;
     if (parts.a)
@@ -138,7 +137,7 @@ HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, 
 
     // Where a sine-law task's C lies below AB the arcs keep their starts and sweep the other
     // way, so that they mark the angle inside the triangle and not the one beside it.
-    const bool mirrored = kind == TaskKind::SineLaw && cBelowAB(f);
+    const bool mirrored = task.kind == TriangleMode::SineLaw && cBelowAB(f);
     const int turn = mirrored ? -1 : 1;
 
     const double STA = direction6000(TA, B);

@@ -152,7 +152,7 @@ void TTrigForm::BitBtn1Click()
 {
     // The marks belong to the picture: they are placed in the area the task was drawn in.
     // Before the first task they lie over the empty area as it is now.
-    const QRect area = m_task.kind == TaskKind::None ? ui->Image1->geometry() : m_drawnArea;
+    const QRect area = m_task.kind ? m_drawnArea : ui->Image1->geometry();
     if (!m_picture.figure && area.size() != m_picture.frame)
         m_picture = { std::nullopt, {}, area.size() };
     m_picture.marks.add(helpMarks(m_task, W, mode(), ui->Edit6->isHidden(), area));
