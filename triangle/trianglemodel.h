@@ -141,6 +141,8 @@ struct TaskRows
 };
 
 QString rowName(Row row); // "a = ", ..., "γ = "
+QString rowLetter(Row row); // "a", ..., "γ"
+bool isSide(Row row); // a, b and c; the other rows are angles
 
 // The given rows by their labels ("a = 3,89 cm") and the asked rows by their letters ("c",
 // "α"), in row order; the γ row only where it is shown.
@@ -155,9 +157,10 @@ GivenAndAsked givenAndAsked(const TaskRows &rows);
 // task gives it; the right angle at C of a right-angled task still shown in the sine-law mode.
 struct MarkedParts
 {
-    bool a = false, b = false, c = false;
-    bool alpha = false, beta = false, gamma = false;
+    std::array<bool, rowCount> rows {}; // the side or angle of each row, as TaskRows::given
     bool rightAngle = false;
+
+    bool marks(Row row) const { return rows.at(static_cast<int>(row)); }
 };
 MarkedParts markedParts(const STR2 &w, TriangleMode mode, std::optional<TriangleMode> kind,
                         bool gammaGiven);

@@ -59,19 +59,12 @@ QString helpSentence(const STR2 &w, TriangleMode mode, std::optional<TriangleMod
 {
     const MarkedParts marked = markedParts(w, mode, kind, gammaGiven);
     QStringList sides;
-    if (marked.a)
-        sides.append(QStringLiteral("a"));
-    if (marked.b)
-        sides.append(QStringLiteral("b"));
-    if (marked.c)
-        sides.append(QStringLiteral("c"));
     QStringList angles;
-    if (marked.alpha)
-        angles.append(QStringLiteral("α"));
-    if (marked.beta)
-        angles.append(QStringLiteral("β"));
-    if (marked.gamma)
-        angles.append(QStringLiteral("γ"));
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (marked.rows.at(i))
+            (isSide(row) ? sides : angles).append(rowLetter(row));
+    }
 
     QStringList parts;
     if (sides.size() == 1)

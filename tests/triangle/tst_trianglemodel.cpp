@@ -260,13 +260,15 @@ void TestTriangleModel::givenAndAsked()
     const TaskRows rows = taskRows(w, mode, b.task, german);
     QCOMPARE(rows.gammaRowShown, gammaRow);
     // "Hilfe" marks in red what the task gives, no more and no less.
+    const QString letters = "abcuvg";
     const MarkedParts marked = markedParts(w, mode, b.task.kind, given.contains('g'));
-    const QString markedLetters = QString(marked.a ? "a" : "") + (marked.b ? "b" : "")
-        + (marked.c ? "c" : "") + (marked.alpha ? "u" : "") + (marked.beta ? "v" : "")
-        + (marked.gamma ? "g" : "");
+    QString markedLetters;
+    for (int i = 0; i < rowCount; ++i) {
+        if (marked.rows.at(i))
+            markedLetters += letters.at(i);
+    }
     QCOMPARE(markedLetters, given);
     QVERIFY(!marked.rightAngle);
-    const QString letters = "abcuvg";
     const QStringList values = rightAngled
         ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm",
                         "α = 27,17 °", "β = 62,83 °", "" }
