@@ -37,14 +37,24 @@ public:
     const GraphTask &task() const { return AUFGABE; }
     const graphs::GraphPicture &picture() const { return m_picture; }
 
+    // Handlers and steps named as in the old program.
+    // Empties the picture: a surface without grid or curve.
     void bildaufbau();
+    // A new picture: the grid with the axes crossing at pixel (NX, NY), no curve yet.
     void koordinatensystem(int32_t NX, int32_t NY);
+    // Empties the exponential row's answer fields and its verdict.
     void panel4reset();
+    // Shows the empty picture; the window does so when it is made.
     void FormCreate();
+    // "ESC": hides the window; the task on show stays.
     void Button4Click();
+    // "Neu" of either row: empties the answers, draws a task of the mode and plots its curve.
     void button3Click();
+    // "Prüfen" of either row: judges the equation typed into the row on show.
     void Button1Click();
+    // The power row's exponent field: turns a typed "0,5" into "½".
     void Edit4Change();
+    // "Hilfe": marks the two points an exponential task is read from.
     void BitBtn1Click();
 
 protected:

@@ -42,12 +42,20 @@ public:
     // Shows "Fehler"; replaceable so that a test need not close a message box.
     void setShowMessage(MessageFunction showMessage) { ShowMessage = std::move(showMessage); }
 
+    // Handlers and steps named as in the old program.
+    // "Neu": draws a task code, constructs a triangle for it in the mode and shows the task.
     void Button2Click();
+    // "Prüfen": rounds the task for the check and shows the solutions of the asked rows.
     void Button1Click();
+    // "Hilfe": marks in red what the task gives, in the picture and in one spoken sentence.
     void BitBtn1Click();
+    // Empty rows before a task: row names only, the fields of a to β shown, the γ field hidden.
     void formreset();
+    // Draws the task code W.
     void auswahl();
+    // The pixel point of a model point in the drawing area as it is now.
     PixelPoint trafo(ModelPoint P) const;
+    // Seeds the draws; the window does so when it is made.
     void FormCreate();
 
 private:
