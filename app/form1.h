@@ -27,9 +27,14 @@ public:
                     QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The menu's handlers, named as in the old program.
+    // "Exponentialfunktionen": the graph window, newly seeded, in its exponential mode, modal.
     void MenuItem7Click();
+    // "Winkelfunktionen im rechtwinkligen Dreieck": the triangle window, right-angled, modal.
     void MenuItem3Click();
+    // "Berechnungen mit Hilfe des Sinussatzes": the triangle window in its sine-law mode, modal.
     void MenuItem4Click();
+    // "Potenzfunktionen": the graph window, newly seeded, in its power mode, beside this one.
     void MenuItem6Click();
 
     TTrigForm &trigForm();

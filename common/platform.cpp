@@ -51,7 +51,7 @@ void showMessage(QWidget *parent, const QString &title, const QString &text)
 void speakOnPage(const QString &text)
 {
     emscripten::val region = emscripten::val::global("document")
-                                     .call<emscripten::val>("getElementById", std::string("ansage"));
+                                 .call<emscripten::val>("getElementById", std::string("ansage"));
     if (region.isNull() || region.isUndefined())
         return;
     // Emptied first, so that the same sentence twice is said twice.

@@ -29,7 +29,7 @@ QStringList readingPointTexts(const GraphTask &task, const QLocale &locale)
 
 QString taskSentence(const GraphTask &task, const QLocale &locale)
 {
-    if (task.T == GraphKind::Exponential) {
+    if (task.T == GraphMode::Exponential) {
         const QStringList points = readingPointTexts(task, locale);
         if (points.size() != 2)
             return QStringLiteral("Neue Aufgabe.");
@@ -77,7 +77,7 @@ QString pictureDescription(const GraphTask &task, const GraphPicture &picture)
     QString description;
     if (!picture.crossing)
         description = QStringLiteral("Leere Zeichenfläche, noch keine Aufgabe");
-    else if (task.T == GraphKind::Exponential)
+    else if (task.T == GraphMode::Exponential)
         description = QStringLiteral(
             "Koordinatensystem mit dem Graphen einer Exponentialfunktion f(x) = a · b^x");
     else

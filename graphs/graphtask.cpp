@@ -11,13 +11,12 @@ namespace graphs {
 
 void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random)
 {
+    task.T = mode;
     if (mode == GraphMode::Power) {
         task.R = static_cast<Mirroring>(random.random(2));
-        task.T = GraphKind::Power;
         task.VX = random.random(9);
         task.VY = random.random(9);
     } else {
-        task.T = GraphKind::Exponential;
         task.VX = 5;
         task.VY = 10;
     }
@@ -25,9 +24,9 @@ void drawTaskPosition(GraphTask &task, GraphMode mode, RandomSource &random)
 
 void drawTaskShape(GraphTask &task, RandomSource &random)
 {
-    if (task.T == GraphKind::Power) {
+    if (task.T == GraphMode::Power) {
         task.EX = 2 + random.random(3);
-    } else if (task.T == GraphKind::Exponential) {
+    } else if (task.T == GraphMode::Exponential) {
         task.A1 = 1 + random.random(2);
         task.Q1 = 2 + random.random(4);
         if (random.random(2) == 1)
@@ -52,7 +51,7 @@ std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
     // Computed about the grid centre; the axes are placed around the curve.
     const Extended X = static_cast<Extended>(I - gridCentre) / gridStep;
     Extended Y;
-    if (task.T == GraphKind::Exponential) {
+    if (task.T == GraphMode::Exponential) {
         Y = task.A1 * std::exp(X * std::log(static_cast<Extended>(task.Q1))) - 5;
     } else {
         Y = 1;
@@ -95,7 +94,7 @@ QList<QPolygon> plotCurve(const GraphTask &task)
 
 QList<PixelPoint> readingPoints(const GraphTask &task)
 {
-    if (task.T != GraphKind::Exponential || !(task.Q1 > 0))
+    if (task.T != GraphMode::Exponential || !(task.Q1 > 0))
         return {};
     const PixelPoint crossing = axisCrossing(task);
     const auto at = [&](int32_t x, int32_t y) {
@@ -114,7 +113,7 @@ PowerAnswer expectedPowerAnswer(const GraphTask &task)
         task.R == Mirroring::Mirrored ? QStringLiteral("-") : QString(),
         QString::number(task.VX - 5),
         QString::number(task.VY - 5),
-        QString::number(task.T == GraphKind::Power ? task.EX : -task.EX),
+        QString::number(task.T == GraphMode::Power ? task.EX : -task.EX),
     };
 }
 

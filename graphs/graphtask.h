@@ -15,9 +15,6 @@ class RandomSource;
 // The two topics of the graph window.
 enum class GraphMode { Power, Exponential };
 
-// The kind of the last task drawn; None before the first "Neu".
-enum class GraphKind { None, Power, Exponential };
-
 // Whether the power function's curve is mirrored at the x-axis: a power task takes Upright or
 // Mirrored from one draw of two, in this order. An exponential curve is never mirrored; its
 // task leaves AfterExponential behind, so that a power check before the next power task
@@ -30,7 +27,7 @@ struct GraphTask
 {
     int32_t VX = 0; // axis crossing, grid steps from the grid's left line
     int32_t VY = 0; // axis crossing, grid steps from the grid's top line
-    GraphKind T = GraphKind::None;
+    std::optional<GraphMode> T; // the mode that drew the last task; none before the first "Neu"
     Mirroring R = Mirroring::Upright;
     int32_t EX = 0; // exponent n of the power function
     int32_t A1 = 0; // factor a of the exponential function

@@ -17,46 +17,31 @@
 
 namespace {
 
-// Qt's own light colours, which a desktop without colours of its own shows: a light grey face
-// with its shades, white fields, black text. Selection colours, links and tool tips stay the
-// desktop's.
+// Qt's light face for the rows on a dark desktop: QPalette derives white fields, black text and
+// grey disabled text from Qt's light grey. The rows' raised frame keeps the shade Qt gives it on
+// a light desktop rather than QPalette's darker one.
 QPalette qtLightFace()
 {
     const QColor face(239, 239, 239);
-    const QColor mid = face.darker(130);
-    const QColor dark = face.darker(150);
-    const QColor shadow = dark.darker(135);
-    const QColor faintText(190, 190, 190);
-    QColor placeholder(Qt::black);
-    placeholder.setAlpha(128);
-    const struct
-    {
-        QPalette::ColorRole role;
-        QColor enabled;
-        QColor disabled;
-    } roles[] = {
-        { QPalette::Window, face, face },
-        { QPalette::WindowText, Qt::black, faintText },
-        { QPalette::Base, Qt::white, face },
-        { QPalette::AlternateBase, QColor(247, 247, 247), QColor(247, 247, 247) },
-        { QPalette::Text, Qt::black, faintText },
-        { QPalette::PlaceholderText, placeholder, placeholder },
-        { QPalette::Button, face, face },
-        { QPalette::ButtonText, Qt::black, faintText },
-        { QPalette::BrightText, Qt::white, Qt::white },
-        { QPalette::Light, Qt::white, Qt::white },
-        { QPalette::Midlight, mid.lighter(110), mid.lighter(110) },
-        { QPalette::Mid, mid, mid },
-        { QPalette::Dark, dark, faintText },
-        { QPalette::Shadow, shadow, shadow.lighter(150) },
-    };
-    QPalette palette;
-    for (const auto &entry : roles) {
-        palette.setColor(QPalette::Active, entry.role, entry.enabled);
-        palette.setColor(QPalette::Inactive, entry.role, entry.enabled);
-        palette.setColor(QPalette::Disabled, entry.role, entry.disabled);
-    }
+    QPalette palette(face);
+    palette.setColor(QPalette::Dark, face.darker(150));
     return palette;
+}
+
+// Whatever the face, a selection, a link or a tool tip looks as everywhere on the desktop.
+bool desktopRole(QPalette::ColorRole role)
+{
+    switch (role) {
+    case QPalette::Highlight:
+    case QPalette::HighlightedText:
+    case QPalette::Link:
+    case QPalette::LinkVisited:
+    case QPalette::ToolTipBase:
+    case QPalette::ToolTipText:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool carriesBlackText(const QPalette &palette)
@@ -71,14 +56,13 @@ bool carriesBlackText(const QPalette &palette)
 QPalette lightFace()
 {
     const QPalette desktop = QApplication::palette();
-    if (!carriesBlackText(desktop))
-        return qtLightFace();
+    const QPalette light = carriesBlackText(desktop) ? desktop : qtLightFace();
     QPalette fixed;
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
-            fixed.setBrush(g, r, desktop.brush(g, r));
+            fixed.setBrush(g, r, (desktopRole(r) ? desktop : light).brush(g, r));
         }
     }
     return fixed;
@@ -183,8 +167,8 @@ void TParabel::layOutPanel4Buttons()
 void TParabel::setMode(GraphMode mode)
 {
     using Controls = std::initializer_list<QWidget *>;
-    EXPO = mode == GraphMode::Exponential;
-    if (EXPO) {
+    m_mode = mode;
+    if (EXPO()) {
         setWindowTitle(QStringLiteral("Exponentialfunktionen"));
         for (QWidget *control :
              Controls { ui->Button1, ui->Label2, ui->Panel1, ui->Panel2, ui->Panel3 })
@@ -299,7 +283,7 @@ void TParabel::Edit4Change()
 void TParabel::BitBtn1Click()
 {
     // Marks only a drawn exponential task; the marks last until the next "Neu".
-    if (AUFGABE.T != GraphKind::Exponential || !m_picture.crossing)
+    if (AUFGABE.T != GraphMode::Exponential || !m_picture.crossing)
         return;
     if (m_picture.marks.isEmpty()) {
         m_picture.marks = graphs::readingPoints(AUFGABE);

@@ -32,25 +32,37 @@ public:
     // Caption and the answer row of the mode: the power row with its buttons, or the
     // exponential row. The task on show stays.
     void setMode(GraphMode mode);
-    GraphMode mode() const { return EXPO ? GraphMode::Exponential : GraphMode::Power; }
+    GraphMode mode() const { return m_mode; }
 
     const GraphTask &task() const { return AUFGABE; }
     const graphs::GraphPicture &picture() const { return m_picture; }
 
+    // Handlers and steps named as in the old program.
+    // Empties the picture: a surface without grid or curve.
     void bildaufbau();
+    // A new picture: the grid with the axes crossing at pixel (NX, NY), no curve yet.
     void koordinatensystem(int32_t NX, int32_t NY);
+    // Empties the exponential row's answer fields and its verdict.
     void panel4reset();
+    // Shows the empty picture; the window does so when it is made.
     void FormCreate();
+    // "ESC": hides the window; the task on show stays.
     void Button4Click();
+    // "Neu" of either row: empties the answers, draws a task of the mode and plots its curve.
     void button3Click();
+    // "Prüfen" of either row: judges the equation typed into the row on show.
     void Button1Click();
+    // The power row's exponent field: turns a typed "0,5" into "½".
     void Edit4Change();
+    // "Hilfe": marks the two points an exponential task is read from.
     void BitBtn1Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The old program's flag of the exponential mode.
+    bool EXPO() const { return m_mode == GraphMode::Exponential; }
     void nppanel();
     void setFonts();
     void layOutPanel4Buttons();
@@ -61,7 +73,7 @@ private:
     std::unique_ptr<Ui::TParabel> ui;
     RandomSource &m_random;
     QLocale m_locale;
-    bool EXPO = false; // the exponential mode
+    GraphMode m_mode = GraphMode::Power;
     GraphTask AUFGABE;
     graphs::GraphPicture m_picture;
 };

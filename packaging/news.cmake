@@ -54,31 +54,16 @@ function(mt_read_news file prefix)
 endfunction()
 
 # The day YYYY-MM-DD as a changelog's sign-off line writes it: "Tue, 15 Dec 2026 00:00:00 +0000".
+# GNU date writes this form in English whatever the locale; the Debian changelog is made on Linux
+# only.
 function(mt_rfc2822_date iso out)
-    if(NOT iso MATCHES "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$")
-        message(FATAL_ERROR "not a date YYYY-MM-DD: ${iso}")
+    execute_process(COMMAND date -u -R -d ${iso}
+        RESULT_VARIABLE result OUTPUT_VARIABLE signed ERROR_VARIABLE error
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "not a date YYYY-MM-DD: ${iso}\n${error}")
     endif()
-    set(year ${CMAKE_MATCH_1})
-    set(month ${CMAKE_MATCH_2})
-    set(day ${CMAKE_MATCH_3})
-    if(month LESS 1 OR month GREATER 12 OR day LESS 1 OR day GREATER 31)
-        message(FATAL_ERROR "not a date YYYY-MM-DD: ${iso}")
-    endif()
-    # The weekday by Sakamoto's method: 0 is Sunday.
-    set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-    math(EXPR index "${month} - 1")
-    list(GET offsets ${index} offset)
-    set(y ${year})
-    if(month LESS 3)
-        math(EXPR y "${y} - 1")
-    endif()
-    math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-    set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    list(GET weekdays ${weekday} weekday_name)
-    list(GET months ${index} month_name)
-    string(REGEX REPLACE "^.*-" "" padded_day "${iso}")
-    set(${out} "${weekday_name}, ${padded_day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+    set(${out} "${signed}" PARENT_SCOPE)
 endfunction()
 
 # The Debian changelog of the package: one entry per release, signed by the package's maintainer.

@@ -189,10 +189,9 @@ int constructTriangle(TriangleTask &task, TriangleMode mode, const DrawingFrame 
     task.LA = roundToHundredths(t.LA);
     task.LB = roundToHundredths(t.LB);
     task.LC = roundToHundredths(t.LC);
-    const bool rightAngled = mode == TriangleMode::RightAngled;
-    task.kind = rightAngled ? TaskKind::RightAngled : TaskKind::SineLaw;
+    task.kind = mode;
 
-    if (rightAngled) {
+    if (mode == TriangleMode::RightAngled) {
         const Extended ratio = static_cast<Extended>(task.LB) / task.LC;
         task.ALPHA = static_cast<double>(std::nearbyint(100 * degrees(std::acos(ratio))) / 100);
         task.BETA = static_cast<double>(std::nearbyint(100 * degrees(std::asin(ratio))) / 100);
@@ -216,6 +215,16 @@ QString rowName(Row row)
     return names.at(static_cast<int>(row));
 }
 
+QString rowLetter(Row row)
+{
+    return rowName(row).chopped(3); // "a = " without " = "
+}
+
+bool isSide(Row row)
+{
+    return row == Row::A || row == Row::B || row == Row::C;
+}
+
 GivenAndAsked givenAndAsked(const TaskRows &rows)
 {
     GivenAndAsked parts;
@@ -226,23 +235,20 @@ GivenAndAsked givenAndAsked(const TaskRows &rows)
         if (rows.given.at(i))
             parts.given.append(rows.labels.at(i));
         else
-            parts.asked.append(rowName(row).chopped(3)); // "a = " without " = "
+            parts.asked.append(rowLetter(row));
     }
     return parts;
 }
 
-MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, std::optional<TriangleMode> kind,
+                        bool gammaGiven)
 {
-    const std::array<bool, rowCount> named = namedRows(w);
-    auto names = [&named](Row row) { return named.at(static_cast<int>(row)); };
     MarkedParts parts;
-    parts.a = names(Row::A);
-    parts.b = names(Row::B);
-    parts.c = names(Row::C);
-    parts.alpha = names(Row::Alpha) || mode == TriangleMode::SineLaw;
-    parts.beta = names(Row::Beta);
-    parts.gamma = kind == TaskKind::SineLaw && gammaGiven;
-    parts.rightAngle = kind == TaskKind::RightAngled && mode == TriangleMode::SineLaw;
+    parts.rows = namedRows(w);
+    // α is given in every sine-law task; γ is no letter of a task code.
+    parts.rows.at(static_cast<int>(Row::Alpha)) |= mode == TriangleMode::SineLaw;
+    parts.rows.at(static_cast<int>(Row::Gamma)) = kind == TriangleMode::SineLaw && gammaGiven;
+    parts.rightAngle = kind == TriangleMode::RightAngled && mode == TriangleMode::SineLaw;
     return parts;
 }
 
@@ -267,9 +273,8 @@ double rowValue(Row row, const TriangleTask &task)
 
 QString valueText(Row row, const TriangleTask &task, const QLocale &locale)
 {
-    const bool side = row == Row::A || row == Row::B || row == Row::C;
     return numberText(rowValue(row, task), locale)
-        + (side ? QStringLiteral(" cm") : QStringLiteral(" °"));
+        + (isSide(row) ? QStringLiteral(" cm") : QStringLiteral(" °"));
 }
 
 TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task, const QLocale &locale)

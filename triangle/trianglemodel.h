@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class RandomSource;
 
@@ -55,9 +56,6 @@ STR2 auswahl(RandomSource &random);
 // The two topics of the triangle window.
 enum class TriangleMode { RightAngled, SineLaw };
 
-// Which mode built a task, if any: the angle at C depends on it.
-enum class TaskKind { None, RightAngled, SineLaw };
-
 // Where a task is drawn: the drawing area in client pixels, and the box of the letter "B" in the
 // picture's font, which has to fit into the area beside its vertex.
 struct DrawingFrame
@@ -79,7 +77,8 @@ struct TriangleTask
     double LA = 0; // exercise centimetres
     double LB = 0;
     double LC = 0;
-    TaskKind kind = TaskKind::None;
+    // The mode that built the task, none before the first "Neu": the angle at C depends on it.
+    std::optional<TriangleMode> kind;
 };
 
 // One attempt of the construction, before rounding.
@@ -142,6 +141,8 @@ struct TaskRows
 };
 
 QString rowName(Row row); // "a = ", ..., "γ = "
+QString rowLetter(Row row); // "a", ..., "γ"
+bool isSide(Row row); // a, b and c; the other rows are angles
 
 // The given rows by their labels ("a = 3,89 cm") and the asked rows by their letters ("c",
 // "α"), in row order; the γ row only where it is shown.
@@ -156,11 +157,13 @@ GivenAndAsked givenAndAsked(const TaskRows &rows);
 // task gives it; the right angle at C of a right-angled task still shown in the sine-law mode.
 struct MarkedParts
 {
-    bool a = false, b = false, c = false;
-    bool alpha = false, beta = false, gamma = false;
+    std::array<bool, rowCount> rows {}; // the side or angle of each row, as TaskRows::given
     bool rightAngle = false;
+
+    bool marks(Row row) const { return rows.at(static_cast<int>(row)); }
 };
-MarkedParts markedParts(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven);
+MarkedParts markedParts(const STR2 &w, TriangleMode mode, std::optional<TriangleMode> kind,
+                        bool gammaGiven);
 TaskRows taskRows(const STR2 &w, TriangleMode mode, const TriangleTask &task,
                   const QLocale &locale);
 

@@ -121,34 +121,33 @@ bool cBelowAB(const TriangleFigure &f)
 HelpMarks helpMarks(const TriangleTask &task, const STR2 &w, TriangleMode mode, bool gammaGiven,
                     const QRect &area)
 {
-    const TaskKind kind = task.kind;
     const TriangleFigure f = figureOf(task, area);
     const PixelPoint TA = f.TA;
     const PixelPoint TC = f.TC;
     const PixelPoint B = f.B;
-    const MarkedParts parts = markedParts(w, mode, kind, gammaGiven);
+    const MarkedParts parts = markedParts(w, mode, task.kind, gammaGiven);
 
     HelpMarks marks;
-    if (parts.a)
+    if (parts.marks(Row::A))
         marks.lines.append(QLine(qpoint(TC), qpoint(B)));
-    if (parts.b)
+    if (parts.marks(Row::B))
         marks.lines.append(QLine(qpoint(TA), qpoint(TC)));
-    if (parts.c)
+    if (parts.marks(Row::C))
         marks.lines.append(QLine(qpoint(B), qpoint(TA)));
 
     // Where a sine-law task's C lies below AB the arcs keep their starts and sweep the other
     // way, so that they mark the angle inside the triangle and not the one beside it.
-    const bool mirrored = kind == TaskKind::SineLaw && cBelowAB(f);
+    const bool mirrored = task.kind == TriangleMode::SineLaw && cBelowAB(f);
     const int turn = mirrored ? -1 : 1;
 
     const double STA = direction6000(TA, B);
-    if (parts.alpha)
+    if (parts.marks(Row::Alpha))
         marks.arcs.append(arcAround(TA, 50, roundEven(STA), turn * turn6000(task.ALPHA)));
-    if (parts.beta) {
+    if (parts.marks(Row::Beta)) {
         const double STB = 3000 + STA; // from B back to A
         marks.arcs.append(arcAround(B, 50, roundEven(STB) - 100, -turn * turn6000(task.BETA)));
     }
-    if (parts.gamma) {
+    if (parts.marks(Row::Gamma)) {
         const double STC = direction6000(TC, B);
         marks.arcs.append(
             arcAround(TC, 40, roundEven(STC) - 10, turn * (90 - turn6000(task.GAMMA))));

@@ -25,12 +25,10 @@ QString taskSentence(const TaskRows &rows)
 
 QString pictureDescription(const STR2 &w, const TriangleTask &task, const QLocale &locale)
 {
-    if (task.kind == TaskKind::None)
+    if (!task.kind)
         return QStringLiteral("Noch keine Aufgabe");
-    const bool rightAngled = task.kind == TaskKind::RightAngled;
-    const GivenAndAsked parts = givenAndAsked(
-        taskRows(w, rightAngled ? TriangleMode::RightAngled : TriangleMode::SineLaw, task, locale));
-    const QString shape = rightAngled
+    const GivenAndAsked parts = givenAndAsked(taskRows(w, *task.kind, task, locale));
+    const QString shape = task.kind == TriangleMode::RightAngled
         ? QStringLiteral("Rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C")
         : QStringLiteral("Dreieck ABC");
     return QStringLiteral("%1. Gegeben: %2. Gesucht: %3.")
@@ -56,23 +54,17 @@ QString solutionLabelName(Row row, const QString &solution)
     return QStringLiteral("Lösung: ") + rowName(row) + solution;
 }
 
-QString helpSentence(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven)
+QString helpSentence(const STR2 &w, TriangleMode mode, std::optional<TriangleMode> kind,
+                     bool gammaGiven)
 {
     const MarkedParts marked = markedParts(w, mode, kind, gammaGiven);
     QStringList sides;
-    if (marked.a)
-        sides.append(QStringLiteral("a"));
-    if (marked.b)
-        sides.append(QStringLiteral("b"));
-    if (marked.c)
-        sides.append(QStringLiteral("c"));
     QStringList angles;
-    if (marked.alpha)
-        angles.append(QStringLiteral("α"));
-    if (marked.beta)
-        angles.append(QStringLiteral("β"));
-    if (marked.gamma)
-        angles.append(QStringLiteral("γ"));
+    for (int i = 0; i < rowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (marked.rows.at(i))
+            (isSide(row) ? sides : angles).append(rowLetter(row));
+    }
 
     QStringList parts;
     if (sides.size() == 1)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // What a screen reader says about a triangle task: the sentences a sighted pupil would take in
 // at one glance at the window.
@@ -29,4 +30,5 @@ QString solutionLabelName(Row row, const QString &solution);
 
 // What "Hilfe" marks, in words: "Hilfe: rot markiert sind die Seiten a und b und der Winkel α."
 // The arguments are those of helpMarks.
-QString helpSentence(const STR2 &w, TriangleMode mode, TaskKind kind, bool gammaGiven);
+QString helpSentence(const STR2 &w, TriangleMode mode, std::optional<TriangleMode> kind,
+                     bool gammaGiven);

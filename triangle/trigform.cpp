@@ -53,9 +53,9 @@ TTrigForm::~TTrigForm() = default;
 
 void TTrigForm::setMode(TriangleMode mode)
 {
-    RW = mode == TriangleMode::RightAngled;
-    setWindowTitle(RW ? QStringLiteral("Winkelfunktionen im rechtwinkligen Dreieck")
-                      : QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
+    m_mode = mode;
+    setWindowTitle(RW() ? QStringLiteral("Winkelfunktionen im rechtwinkligen Dreieck")
+                        : QStringLiteral("Berechnungen mit Hilfe des Sinussatzes"));
 }
 
 void TTrigForm::FormCreate()
@@ -86,9 +86,9 @@ void TTrigForm::formreset()
     setLabel(ui->Label3, rowName(Row::C));
     setLabel(ui->Label4, rowName(Row::Alpha));
     setLabel(ui->Label5, rowName(Row::Beta));
-    ui->Label11->setVisible(!RW);
+    ui->Label11->setVisible(!RW());
     setLabel(ui->Label11, rowName(Row::Gamma));
-    ui->Label12->setVisible(!RW);
+    ui->Label12->setVisible(!RW());
     for (QLabel *label : solutionLabels())
         setLabel(label, QString());
     nameSolutionLabels();
@@ -152,7 +152,7 @@ void TTrigForm::BitBtn1Click()
 {
     // The marks belong to the picture: they are placed in the area the task was drawn in.
     // Before the first task they lie over the empty area as it is now.
-    const QRect area = m_task.kind == TaskKind::None ? ui->Image1->geometry() : m_drawnArea;
+    const QRect area = m_task.kind ? m_drawnArea : ui->Image1->geometry();
     if (!m_picture.figure && area.size() != m_picture.frame)
         m_picture = { std::nullopt, {}, area.size() };
     m_picture.marks.add(helpMarks(m_task, W, mode(), ui->Edit6->isHidden(), area));

@@ -31,9 +31,9 @@ public:
                        QWidget *parent = nullptr);
     ~TTrigForm() override;
 
-    // RW and the caption of the mode. The task on show stays until the next "Neu".
+    // The mode and its caption. The task on show stays until the next "Neu".
     void setMode(TriangleMode mode);
-    TriangleMode mode() const { return RW ? TriangleMode::RightAngled : TriangleMode::SineLaw; }
+    TriangleMode mode() const { return m_mode; }
 
     const TriangleTask &task() const { return m_task; }
     const STR2 &taskCode() const { return W; }
@@ -42,15 +42,25 @@ public:
     // Shows "Fehler"; replaceable so that a test need not close a message box.
     void setShowMessage(MessageFunction showMessage) { ShowMessage = std::move(showMessage); }
 
+    // Handlers and steps named as in the old program.
+    // "Neu": draws a task code, constructs a triangle for it in the mode and shows the task.
     void Button2Click();
+    // "Prüfen": rounds the task for the check and shows the solutions of the asked rows.
     void Button1Click();
+    // "Hilfe": marks in red what the task gives, in the picture and in one spoken sentence.
     void BitBtn1Click();
+    // Empty rows before a task: row names only, the fields of a to β shown, the γ field hidden.
     void formreset();
+    // Draws the task code W.
     void auswahl();
+    // The pixel point of a model point in the drawing area as it is now.
     PixelPoint trafo(ModelPoint P) const;
+    // Seeds the draws; the window does so when it is made.
     void FormCreate();
 
 private:
+    // The old program's flag of the right-angled mode.
+    bool RW() const { return m_mode == TriangleMode::RightAngled; }
     void setLabel(QLabel *label, const QString &text);
     void showPicture();
     void describePicture();
@@ -66,7 +76,7 @@ private:
     MessageFunction ShowMessage;
     TriangleTask m_task;
     STR2 W;
-    bool RW = false; // true: right-angled mode, false: sine-law mode
+    TriangleMode m_mode = TriangleMode::SineLaw;
     QRect m_drawnArea; // the drawing area's geometry when the task on show was drawn
     TrianglePicture m_picture;
 };

@@ -173,7 +173,7 @@ void TestGraphDrawing::evenPowersAreSymmetric()
         for (int EX = 2; EX <= 4; EX += 2) {
             for (int VX = 0; VX < 9; ++VX) {
                 for (int VY = 0; VY < 9; ++VY) {
-                    const GraphTask task { VX, VY, GraphKind::Power, Mirroring(R), EX, 0, 0.0 };
+                    const GraphTask task { VX, VY, GraphMode::Power, Mirroring(R), EX, 0, 0.0 };
                     ++tasks;
                     for (const QString &fault : symmetryFaults(task))
                         faults << taskName(task) + QStringLiteral(": ") + fault;
@@ -205,7 +205,7 @@ void TestGraphDrawing::steepStepsOfTheParabola()
     QFETCH(QList<int>, rows);
 
     const QImage image
-        = render(curveOnly(GraphTask { 0, 0, GraphKind::Power, Mirroring::Upright, 2, 0, 0.0 }), 1);
+        = render(curveOnly(GraphTask { 0, 0, GraphMode::Power, Mirroring::Upright, 2, 0, 0.0 }), 1);
     QCOMPARE(inkedRows(image, column), rows);
 }
 
@@ -213,12 +213,12 @@ void TestGraphDrawing::sharpAtScaleTwo_data()
 {
     QTest::addColumn<GraphTask>("task");
 
-    QTest::newRow("x^2") << GraphTask { 5, 5, GraphKind::Power, Mirroring::Upright, 2, 0, 0.0 };
+    QTest::newRow("x^2") << GraphTask { 5, 5, GraphMode::Power, Mirroring::Upright, 2, 0, 0.0 };
     QTest::newRow("-x^4, arms below the grid")
-        << GraphTask { 8, 0, GraphKind::Power, Mirroring::Mirrored, 4, 0, 0.0 };
-    QTest::newRow("x^3") << GraphTask { 2, 7, GraphKind::Power, Mirroring::Upright, 3, 0, 0.0 };
+        << GraphTask { 8, 0, GraphMode::Power, Mirroring::Mirrored, 4, 0, 0.0 };
+    QTest::newRow("x^3") << GraphTask { 2, 7, GraphMode::Power, Mirroring::Upright, 3, 0, 0.0 };
     QTest::newRow("2 * (1/3)^x with reading marks")
-        << GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 1.0 / 3 };
+        << GraphTask { 5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 2, 1.0 / 3 };
 }
 
 // The whole picture, grid, axes, texts, curve and marks, stays in pure colours at scale 2: no

@@ -35,23 +35,23 @@ void TestGraphTask::draws_data()
     // Fields: VX, VY, T, R, EX, A1, Q1.
     QTest::newRow("power, mirrored, n = 4")
         << GraphMode::Power << QList<int> { 1, 4, 7, 2 } << QList<int> { 2, 9, 9, 3 }
-        << GraphTask { 4, 7, GraphKind::Power, Mirroring::Mirrored, 4, 0, 0.0 };
+        << GraphTask { 4, 7, GraphMode::Power, Mirroring::Mirrored, 4, 0, 0.0 };
     QTest::newRow("power, first of everything")
         << GraphMode::Power << QList<int> { 0, 0, 0, 0 } << QList<int> { 2, 9, 9, 3 }
-        << GraphTask { 0, 0, GraphKind::Power, Mirroring::Upright, 2, 0, 0.0 };
+        << GraphTask { 0, 0, GraphMode::Power, Mirroring::Upright, 2, 0, 0.0 };
     QTest::newRow("power, last of everything")
         << GraphMode::Power << QList<int> { 1, 8, 8, 2 } << QList<int> { 2, 9, 9, 3 }
-        << GraphTask { 8, 8, GraphKind::Power, Mirroring::Mirrored, 4, 0, 0.0 };
+        << GraphTask { 8, 8, GraphMode::Power, Mirroring::Mirrored, 4, 0, 0.0 };
     QTest::newRow("exponential 2 * (1/4)^x")
         << GraphMode::Exponential << QList<int> { 1, 2, 1 } << QList<int> { 2, 4, 2 }
-        << GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 0.25 };
+        << GraphTask { 5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 2, 0.25 };
     QTest::newRow("exponential 1 * 5^x")
         << GraphMode::Exponential << QList<int> { 0, 3, 0 } << QList<int> { 2, 4, 2 }
-        << GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 5.0 };
+        << GraphTask { 5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 1, 5.0 };
     QTest::newRow("exponential (1/3)^x")
         << GraphMode::Exponential << QList<int> { 0, 1, 1 } << QList<int> { 2, 4, 2 }
         << GraphTask {
-               5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
+               5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
            };
 }
 
@@ -78,10 +78,10 @@ void TestGraphTask::otherKindKeepsItsValues()
     ScriptedRandom expo({ 1, 0, 1 });
     drawTask(task, GraphMode::Exponential, expo);
     QCOMPARE(task,
-             (GraphTask { 5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 3, 2, 0.5 }));
+             (GraphTask { 5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 3, 2, 0.5 }));
     ScriptedRandom again({ 0, 6, 1, 0 });
     drawTask(task, GraphMode::Power, again);
-    QCOMPARE(task, (GraphTask { 6, 1, GraphKind::Power, Mirroring::Upright, 2, 2, 0.5 }));
+    QCOMPARE(task, (GraphTask { 6, 1, GraphMode::Power, Mirroring::Upright, 2, 2, 0.5 }));
 }
 
 void TestGraphTask::strokes_data()
@@ -93,21 +93,21 @@ void TestGraphTask::strokes_data()
     // Worked out apart with 50 digits. The curve ends where a sample's row would be 5 or
     // less; below the grid it runs on.
     QTest::newRow("x^2, arms broken above the grid")
-        << GraphTask { 3, 3, GraphKind::Power, Mirroring::Upright, 2, 0, 0 } << QPoint(100, 6)
+        << GraphTask { 3, 3, GraphMode::Power, Mirroring::Upright, 2, 0, 0 } << QPoint(100, 6)
         << QPoint(240, 6);
-    QTest::newRow("x^4") << GraphTask { 0, 0, GraphKind::Power, Mirroring::Upright, 4, 0, 0 }
+    QTest::newRow("x^4") << GraphTask { 0, 0, GraphMode::Power, Mirroring::Upright, 4, 0, 0 }
                          << QPoint(125, 18) << QPoint(215, 18);
     QTest::newRow("-x^2, whole width")
-        << GraphTask { 0, 0, GraphKind::Power, Mirroring::Mirrored, 2, 0, 0 } << QPoint(20, 920)
+        << GraphTask { 0, 0, GraphMode::Power, Mirroring::Mirrored, 2, 0, 0 } << QPoint(20, 920)
         << QPoint(320, 920);
     QTest::newRow("x^3, left end below")
-        << GraphTask { 0, 0, GraphKind::Power, Mirroring::Upright, 3, 0, 0 } << QPoint(20, 3920)
+        << GraphTask { 0, 0, GraphMode::Power, Mirroring::Upright, 3, 0, 0 } << QPoint(20, 3920)
         << QPoint(222, 13);
     QTest::newRow("2 * 5^x") << GraphTask {
-        5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 5
+        5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 2, 5
     } << QPoint(20, 319) << QPoint(200, 20);
     QTest::newRow("(1/3)^x") << GraphTask {
-        5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
+        5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
     } << QPoint(106, 7) << QPoint(320, 319);
 }
 
@@ -133,19 +133,19 @@ void TestGraphTask::readingPoints_data()
 
     // Axes cross at (170, 320); one unit is 30 pixels.
     QTest::newRow("1 * 2^x") << GraphTask {
-        5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 2
+        5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 1, 2
     } << QList<PixelPoint> { { 170, 290 }, { 200, 260 } };
     QTest::newRow("2 * 5^x") << GraphTask {
-        5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 5
+        5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 2, 5
     } << QList<PixelPoint> { { 170, 260 }, { 200, 20 } };
     QTest::newRow("2 * (1/4)^x") << GraphTask {
-        5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 2, 0.25
+        5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 2, 0.25
     } << QList<PixelPoint> { { 170, 260 }, { 140, 80 } };
     QTest::newRow("1 * (1/3)^x") << GraphTask {
-        5, 10, GraphKind::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
+        5, 10, GraphMode::Exponential, Mirroring::AfterExponential, 0, 1, 1.0 / 3.0
     } << QList<PixelPoint> { { 170, 290 }, { 140, 230 } };
     QTest::newRow("power task") << GraphTask {
-        3, 3, GraphKind::Power, Mirroring::Upright, 2, 2, 0.5
+        3, 3, GraphMode::Power, Mirroring::Upright, 2, 2, 0.5
     } << QList<PixelPoint> {};
     QTest::newRow("no task yet") << GraphTask {} << QList<PixelPoint> {};
 }

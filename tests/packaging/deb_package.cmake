@@ -127,29 +127,22 @@ endif()
 
 # lintian, Debian's own check of a package: no error and no warning. Without a maintainer's
 # address neither the Maintainer field nor the changelog's sign-off lines can be what Debian
-# asks for: only those complaints are let through, the second only where it is about the
-# sign-off (the trailer), and the changelog is parsed here with a stand-in address instead, so
-# that a fault anywhere else in it still fails.
+# asks for: only those two complaints are let through, and the changelog is parsed here with a
+# stand-in address instead, so that a fault anywhere else in it still fails.
 if(NOT LINTIAN)
     message(FATAL_ERROR "lintian not found: install the Debian package lintian")
 endif()
-execute_process(COMMAND ${LINTIAN} --no-cfg --fail-on none ${debs}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "lintian could not check ${debs} (exit ${result}):\n${output}${errors}")
+set(suppressed "")
+if(NOT address_known)
+    set(suppressed --suppress-tags malformed-contact,syntax-error-in-debian-changelog)
 endif()
-string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" complaints "${output}")
-set(unexpected "")
-foreach(line IN LISTS complaints)
-    string(STRIP "${line}" line)
-    if(NOT address_known AND (line MATCHES "^E: mathetrainer: malformed-contact Maintainer "
-            OR line MATCHES "^W: mathetrainer: syntax-error-in-debian-changelog \"[^\"]*trailer[^\"]*\""))
-        continue()
-    endif()
-    string(APPEND unexpected "${line}\n")
-endforeach()
-if(unexpected)
-    message(FATAL_ERROR "lintian:\n${unexpected}")
+execute_process(COMMAND ${LINTIAN} --no-cfg --fail-on error,warning ${suppressed} ${debs}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+# 2: lintian found what --fail-on names.
+if(result EQUAL 2)
+    message(FATAL_ERROR "lintian:\n${output}")
+elseif(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian could not check ${debs} (exit ${result}):\n${output}${errors}")
 endif()
 if(NOT address_known)
     string(REGEX REPLACE "\n -- [^\n]*  " "\n -- Maintainer <maintainer@example.invalid>  "

@@ -2,6 +2,7 @@
 #include "scriptedrandom.h"
 #include "triangle/trianglemodel.h"
 #include "triangle/trianglepicture.h"
+#include "triangle/trianglespeech.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,7 @@
 Q_DECLARE_METATYPE(ModelPoint)
 Q_DECLARE_METATYPE(PixelPoint)
 Q_DECLARE_METATYPE(TriangleMode)
+Q_DECLARE_METATYPE(std::optional<TriangleMode>)
 
 // A model point handed on as a pixel point, or the other way round, must not compile.
 static_assert(!std::is_convertible_v<ModelPoint, PixelPoint>);
@@ -68,6 +70,8 @@ private slots:
     void cosineBeyondOneReported();
     void givenAndAsked_data();
     void givenAndAsked();
+    void helpSentence_data();
+    void helpSentence();
     void checkRounding_data();
     void checkRounding();
     void randomTasks_data();
@@ -256,13 +260,15 @@ void TestTriangleModel::givenAndAsked()
     const TaskRows rows = taskRows(w, mode, b.task, german);
     QCOMPARE(rows.gammaRowShown, gammaRow);
     // "Hilfe" marks in red what the task gives, no more and no less.
+    const QString letters = "abcuvg";
     const MarkedParts marked = markedParts(w, mode, b.task.kind, given.contains('g'));
-    const QString markedLetters = QString(marked.a ? "a" : "") + (marked.b ? "b" : "")
-        + (marked.c ? "c" : "") + (marked.alpha ? "u" : "") + (marked.beta ? "v" : "")
-        + (marked.gamma ? "g" : "");
+    QString markedLetters;
+    for (int i = 0; i < rowCount; ++i) {
+        if (marked.rows.at(i))
+            markedLetters += letters.at(i);
+    }
     QCOMPARE(markedLetters, given);
     QVERIFY(!marked.rightAngle);
-    const QString letters = "abcuvg";
     const QStringList values = rightAngled
         ? QStringList { "a = 3,89 cm", "b = 7,58 cm", "c = 8,52 cm",
                         "α = 27,17 °", "β = 62,83 °", "" }
@@ -274,6 +280,49 @@ void TestTriangleModel::givenAndAsked()
         QCOMPARE(rows.given.at(i), isGiven);
         QCOMPARE(rows.labels.at(i), isGiven ? values.at(i) : names.at(i));
     }
+}
+
+void TestTriangleModel::helpSentence_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<TriangleMode>("mode");
+    QTest::addColumn<std::optional<TriangleMode>>("kind"); // the mode that built the task
+    QTest::addColumn<bool>("gammaGiven");
+    QTest::addColumn<QString>("sentence");
+
+    const auto rw = TriangleMode::RightAngled;
+    const auto sl = TriangleMode::SineLaw;
+    const std::optional<TriangleMode> none;
+    QTest::newRow("two sides") << "ab" << rw << std::optional(rw) << false
+                               << "Hilfe: rot markiert sind die Seiten a und b.";
+    QTest::newRow("a side and an angle")
+        << "cv" << rw << std::optional(rw) << false
+        << "Hilfe: rot markiert sind die Seite c und der Winkel β.";
+    QTest::newRow("sine law, γ given")
+        << "bc" << sl << std::optional(sl) << true
+        << "Hilfe: rot markiert sind die Seiten b und c und die Winkel α und γ.";
+    QTest::newRow("sine law, β given")
+        << "av" << sl << std::optional(sl) << false
+        << "Hilfe: rot markiert sind die Seite a und die Winkel α und β.";
+    QTest::newRow("right-angled task in the sine-law mode")
+        << "cu" << sl << std::optional(rw) << true
+        << "Hilfe: rot markiert sind die Seite c, der Winkel α und der rechte Winkel bei C.";
+    QTest::newRow("sine-law mode before the first task")
+        << "" << sl << none << false << "Hilfe: rot markiert ist der Winkel α.";
+    QTest::newRow("right-angled mode before the first task")
+        << "" << rw << none << false << "Hilfe: nichts markiert.";
+}
+
+void TestTriangleModel::helpSentence()
+{
+    QFETCH(QString, code);
+    QFETCH(TriangleMode, mode);
+    QFETCH(std::optional<TriangleMode>, kind);
+    QFETCH(bool, gammaGiven);
+    QFETCH(QString, sentence);
+
+    const STR2 w(code.toLatin1().constData());
+    QCOMPARE(::helpSentence(w, mode, kind, gammaGiven), sentence);
 }
 
 void TestTriangleModel::checkRounding_data()

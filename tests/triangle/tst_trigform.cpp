@@ -270,7 +270,7 @@ void TestTrigForm::initialState()
         QCOMPARE(value, 0.0);
     QCOMPARE(form->taskCode(), STR2());
     QCOMPARE(form->mode(), TriangleMode::SineLaw);
-    QCOMPARE(task.kind, TaskKind::None);
+    QVERIFY(!task.kind);
     for (QLineEdit *edit :
          { child<QLineEdit>(form.get(), "Edit1"), child<QLineEdit>(form.get(), "Edit2"),
            child<QLineEdit>(form.get(), "Edit3"), child<QLineEdit>(form.get(), "Edit4"),
