@@ -8,7 +8,6 @@
 #include "triangle/trianglespeech.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
 
@@ -35,7 +34,7 @@ TTrigForm::TTrigForm(RandomSource &random, const QLocale &locale, QWidget *paren
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TTrigForm::reject);
 
     ShowMessage = [this](const QString &text) {
-        QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
+        showMessage(this, QGuiApplication::applicationDisplayName(), text);
     };
 
     // The drawing area has its designed geometry before the window is first shown, as trafo
