@@ -4,6 +4,7 @@
 #include "ui_ttrigform.h"
 
 #include "common/announce.h"
+#include "common/platform.h"
 #include "common/randomsource.h"
 #include "triangle/trianglespeech.h"
 
