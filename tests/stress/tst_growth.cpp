@@ -3,47 +3,71 @@
 #include "graphs/parabel.h"
 #include "triangle/trigform.h"
 
-#include <QFile>
 #include <QtTest>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-// psapi.h needs the types of windows.h
-#include <psapi.h>
-#else
-#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#if __has_include(<malloc.h>)
+// glibc's mallinfo2(), the Windows C runtime's _heapwalk()
+#include <malloc.h>
 #endif
 
-// Ten thousand presses of "Neu" leave the resident memory where the first thousand put it.
+// Thousands of presses of "Neu" after a warm-up keep no memory for good: the bytes in live
+// allocations stop growing. Resident pages are no measure of that: when the allocator moves a
+// large block from a mapping of its own into the heap, or keeps freed pages for later, they
+// grow once by a megabyte or more, at a moment that varies from run to run.
 namespace {
 
 #ifdef Q_OS_WIN
 // Under Wine, where the Windows build is tested, a press takes some ten times as long: fewer
-// presses, which still show a leak of a few hundred bytes a press.
+// presses, which still show a leak of a few dozen bytes a press.
 constexpr int warmUp = 200;
-constexpr int more = 2000;
+constexpr int interval = 400;
 #else
 constexpr int warmUp = 1000;
-constexpr int more = 10000;
+constexpr int interval = 2000;
 #endif
+constexpr int intervals = 5;
+// What the task on show holds comes and goes with the next press (one triangle task holds some
+// 9 KiB more than another); what a leak keeps stays. So a count is the least of the counts
+// after each of the last presses of an interval.
+constexpr int countedPresses = 16;
+// A leak adds to every interval alike. A cache that fills, or a clean-up that runs on a timer,
+// moves one interval, whichever the timing of the run makes it; so the middle one of the five
+// growths is held to this bound.
+constexpr qint64 boundPerPress = 32; // bytes
 
-double residentMiB()
+// Bytes in live allocations (glibc counts its bookkeeping of each too); -1 where the system
+// does not say.
+qint64 liveHeapBytes()
 {
-#ifdef Q_OS_WIN
-    // Committed private memory: what a leak makes grow, whatever Windows keeps resident.
-    PROCESS_MEMORY_COUNTERS_EX counters {};
-    if (!GetProcessMemoryInfo(GetCurrentProcess(),
-                              reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&counters),
-                              sizeof counters))
-        return -1;
-    return double(counters.PrivateUsage) / (1024.0 * 1024.0);
+#if defined(Q_OS_WIN)
+    _HEAPINFO entry {};
+    qint64 bytes = 0;
+    int status;
+    while ((status = _heapwalk(&entry)) == _HEAPOK) {
+        if (entry._useflag == _USEDENTRY)
+            bytes += qint64(entry._size);
+    }
+    return status == _HEAPEND ? bytes : -1;
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    // Blocks in the arenas and blocks in mappings of their own alike: glibc moves a large block
+    // from one to the other once it has seen one freed.
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
 #else
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return -1;
 #endif
+}
+
+QString kib(qint64 bytes, const char *format = "%.1f")
+{
+    // "+0.0", never "-0.0", for a few bytes freed
+    const double tenths = std::nearbyint(double(bytes) / 102.4);
+    return QString::asprintf(format, tenths == 0 ? 0.0 : tenths / 10.0);
 }
 
 } // namespace
@@ -61,10 +85,12 @@ private slots:
 void TestGrowth::initTestCase()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("The sanitizer's quarantine holds freed memory on purpose.");
+    // Its allocator is not glibc's, and a press takes some thirty times as long; the default
+    // build counts the same presses.
+    QSKIP("The sanitizer's allocator keeps its own count.");
 #endif
-    if (residentMiB() < 0)
-        QSKIP("This system does not tell the resident memory.");
+    if (liveHeapBytes() < 0)
+        QSKIP("This system does not tell the bytes in live allocations.");
 }
 
 void TestGrowth::neu_data()
@@ -98,18 +124,52 @@ void TestGrowth::neu()
             parabel.button3Click();
         QCoreApplication::processEvents();
     };
-    // Long enough a warm-up that the caches of fonts, glyphs and the allocator have filled:
-    // what grows after it grows with every press.
-    for (int i = 0; i < warmUp; ++i)
-        press();
-    const double afterWarmUp = residentMiB();
-    for (int i = 0; i < more; ++i)
-        press();
-    const double afterMore = residentMiB();
-    qInfo("memory: %.2f MiB after %d presses, %.2f MiB after %d more", afterWarmUp, warmUp,
-          afterMore, more);
-    QVERIFY2(afterMore - afterWarmUp <= 1.0, qPrintable(QString::number(afterMore - afterWarmUp)));
+    auto pressAndCount = [&](int presses) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        bool counted = true;
+        for (int i = 0; i < presses; ++i) {
+            press();
+            if (i >= presses - countedPresses) {
+                const qint64 bytes = liveHeapBytes();
+                counted = counted && bytes >= 0;
+                least = std::min(least, bytes);
+            }
+        }
+        return counted ? least : -1;
+    };
+
+    // The warm-up fills the caches of fonts, glyphs and layouts.
+    std::array<qint64, intervals + 1> live {};
+    live[0] = pressAndCount(warmUp);
+    for (int k = 1; k <= intervals; ++k)
+        live[k] = pressAndCount(interval);
     w->hide();
+    QVERIFY2(std::ranges::all_of(live, [](qint64 bytes) { return bytes >= 0; }),
+             "The count of live allocations failed on the way.");
+
+    std::array<qint64, intervals> growth {};
+    QString growths;
+    for (int k = 0; k < intervals; ++k) {
+        growth[k] = live[k + 1] - live[k];
+        growths += kib(growth[k], " %+.1f");
+    }
+    const QString figures = QStringLiteral("live allocations %1 KiB after %2 presses, then per %3 "
+                                           "presses%4 KiB")
+                                .arg(kib(live[0]))
+                                .arg(warmUp)
+                                .arg(interval)
+                                .arg(growths);
+    qInfo("%s", qPrintable(figures));
+
+    std::array<qint64, intervals> sorted = growth;
+    std::ranges::sort(sorted);
+    const qint64 middle = sorted[intervals / 2];
+    QVERIFY2(middle <= boundPerPress * interval,
+             qPrintable(QStringLiteral("%1: memory kept with every press, the middle growth of "
+                                       "%2 KiB is %3 bytes a press, above the bound of %4")
+                            .arg(figures, kib(middle))
+                            .arg(double(middle) / interval, 0, 'f', 1)
+                            .arg(boundPerPress)));
 }
 
 QTEST_MAIN(TestGrowth)
