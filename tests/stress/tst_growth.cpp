@@ -40,7 +40,7 @@ constexpr int countedPresses = 16;
 // growths is held to this bound.
 constexpr qint64 boundPerPress = 32; // bytes
 
-// Bytes in live allocations, the allocator's bookkeeping of each included; -1 where the system
+// Bytes in live allocations (glibc counts its bookkeeping of each too); -1 where the system
 // does not say.
 qint64 liveHeapBytes()
 {
