@@ -30,10 +30,12 @@ add_custom_command(OUTPUT ${installer}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
     COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
         -DVERSION=${PROJECT_VERSION} -DVERSION4=${MATHETRAINER_VERSION4}
+        -DPUBLISHER=${MATHETRAINER_PUBLISHER} -DCOPYRIGHT=${MATHETRAINER_COPYRIGHT}
         -DPROGRAM=$<TARGET_FILE:mathetrainer> -DLICENSE_TXT=${licence} -DREADME_TXT=${readme}
         -DICON=${MATHETRAINER_ICO} -DOUTFILE=${installer}
         ${CMAKE_CURRENT_SOURCE_DIR}/windows/mathetrainer.nsi
     DEPENDS mathetrainer ${readme} ${licence} ${MATHETRAINER_ICO} windows/mathetrainer.nsi
-    COMMENT "Installer ${installer}")
+    COMMENT "Installer ${installer}"
+    VERBATIM)
 
 add_custom_target(windows-packages ALL DEPENDS ${zip} ${installer})

@@ -154,9 +154,7 @@ void TestExecutable::versionInfo_data()
     QTest::newRow("file version") << "FileVersion" << MATHETRAINER_VERSION;
     QTest::newRow("file name") << "OriginalFilename"
                                << "mathetrainer.exe";
-    QTest::newRow("licence") << "LegalCopyright"
-                             << "2026 The Mathetrainer developers. GNU General Public License, "
-                                "version 3 or later";
+    QTest::newRow("licence") << "LegalCopyright" << MATHETRAINER_COPYRIGHT;
 }
 
 // The Details page of the file's properties shows these, in German.
