@@ -25,9 +25,9 @@ packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     # moc, rcc and uic run on this machine; the cross-built Qt uses Debian's, of the same version.
     qt6-base-dev qt6-base-dev-tools
-    nsis
+    nsis wixl
 )
-test_packages=(wine wine64 xvfb xauth x11-utils fonts-liberation2 imagemagick)
+test_packages=(wine wine64 xvfb xauth x11-utils fonts-liberation2 imagemagick msitools)
 
 mode=all
 archive_dir=
