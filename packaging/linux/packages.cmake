@@ -42,7 +42,7 @@ endif()
 
 # cpack: a Debian package whose library dependencies dpkg-shlibdeps fills in.
 set(CPACK_PACKAGE_NAME mathetrainer)
-set(CPACK_PACKAGE_VENDOR "The Mathetrainer developers")
+set(CPACK_PACKAGE_VENDOR "${MATHETRAINER_PUBLISHER}")
 # The field is required; without a configured maintainer it names the developers, who have no
 # home page and no mail address.
 set(CPACK_PACKAGE_CONTACT "${MATHETRAINER_MAINTAINER}")

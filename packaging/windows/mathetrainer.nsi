@@ -2,8 +2,8 @@
 ; The Windows installer: for the user who runs it, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Mathetrainer, with a Start-menu entry and an uninstaller that takes
 ; away every file it put there. `/S` installs silently, `/D=folder` (last) picks the folder.
-; Built by packaging/CMakeLists.txt, which defines VERSION, VERSION4, PROGRAM, LICENSE_TXT,
-; README_TXT, ICON and OUTFILE.
+; Built by packaging/windows/packages.cmake, which defines VERSION, VERSION4, PUBLISHER,
+; COPYRIGHT, PROGRAM, LICENSE_TXT, README_TXT, ICON and OUTFILE.
 ; A 64-bit installer for a 64-bit program: a machine that cannot run one cannot run the other.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -37,7 +37,7 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "Mathetrainer"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "Mathetrainer ${VERSION} – Installation"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "2026 The Mathetrainer developers. GNU General Public License, version 3 or later"
+VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${COPYRIGHT}"
 
 Section
     SetShellVarContext current
@@ -52,7 +52,7 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Mathetrainer"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\mathetrainer.exe"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Mathetrainer developers"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'

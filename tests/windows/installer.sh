@@ -4,9 +4,9 @@
 # program, licence, readme and uninstaller into %LOCALAPPDATA%\Programs\Mathetrainer, a
 # Start-menu entry and an "Apps" entry in place; the uninstaller, run silently, takes all of it
 # away again.
-#   installer.sh WINE_RUN INSTALLER PROGRAM
+#   installer.sh WINE_RUN INSTALLER PROGRAM PUBLISHER
 set -euo pipefail
-wine_run=$1 installer=$2 program=$3
+wine_run=$1 installer=$2 program=$3 publisher=$4
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -30,6 +30,7 @@ listing=$(cd "$folder" && printf '%s ' *)
 cmp -s "$program" "$folder/mathetrainer.exe" || fail "the installed program is not the one built"
 [ -f "$shortcut" ] || fail "no Start-menu entry $shortcut"
 [ "$(registered DisplayName)" = Mathetrainer ] || fail "no entry under Apps"
+[ "$(registered Publisher)" = "$publisher" ] || fail "Apps shows publisher '$(registered Publisher)'"
 [[ "$(registered QuietUninstallString)" == *'uninstall.exe" /S' ]] || fail "no quiet uninstall command"
 echo "installed into $folder"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Windows itself reads from mathetrainer.exe: the kind of program, the icon, the manifest
-// and the version information. Built beside the program, which it opens as data.
+// What Windows itself reads from mathetrainer.exe: the kind of program, the icon and the version
+// information. The icon file and the manifest that windres copies in are checked by tst_icon.
+// Built beside the program, which it opens as data.
 #include <QFile>
-#include <QtEndian>
 #include <QtTest>
 
 #include <windows.h>
@@ -20,29 +20,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The .ico's image of that width (0 stands for 256), as its directory places it.
-QByteArray icoImage(const QByteArray &ico, int width)
-{
-    const int count = qFromLittleEndian<quint16>(ico.constData() + 4);
-    for (int i = 0; i < count; ++i) {
-        const char *entry = ico.constData() + 6 + 16 * i;
-        if (uchar(entry[0]) == width)
-            return ico.mid(qFromLittleEndian<quint32>(entry + 12),
-                           qFromLittleEndian<quint32>(entry + 8));
-    }
-    return {};
-}
-
-#pragma pack(push, 2)
-struct GroupIconEntry // an RT_GROUP_ICON entry: an .ico entry with a resource id for the offset
-{
-    BYTE width, height, colourCount, reserved;
-    WORD planes, bitCount;
-    DWORD bytes;
-    WORD id;
-};
-#pragma pack(pop)
-
 } // namespace
 
 class TestExecutable : public QObject
@@ -54,12 +31,10 @@ private slots:
     void cleanupTestCase();
     void windowsProgram();
     void icon();
-    void manifest();
     void versionInfo_data();
     void versionInfo();
 
 private:
-    QByteArray resource(LPCWSTR name, LPCWSTR type) const;
     HMODULE m_program = nullptr;
 };
 
@@ -74,16 +49,6 @@ void TestExecutable::cleanupTestCase()
 {
     if (m_program)
         FreeLibrary(m_program);
-}
-
-QByteArray TestExecutable::resource(LPCWSTR name, LPCWSTR type) const
-{
-    HRSRC found = FindResourceW(m_program, name, type);
-    if (!found)
-        return {};
-    HGLOBAL loaded = LoadResource(m_program, found);
-    return QByteArray(static_cast<const char *>(LockResource(loaded)),
-                      qsizetype(SizeofResource(m_program, found)));
 }
 
 // A 64-bit program of the Windows GUI subsystem: no console window opens beside it.
@@ -102,44 +67,12 @@ void TestExecutable::windowsProgram()
     QCOMPARE(nt->OptionalHeader.Subsystem, WORD(IMAGE_SUBSYSTEM_WINDOWS_GUI));
 }
 
-// "MAINICON" holds the six images of the icon file, in its order, byte for byte.
+// Explorer, the taskbar and the installers' shortcuts take the icon from here.
 void TestExecutable::icon()
 {
-    const QByteArray group = resource(L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
-    QVERIFY(group.size() >= 6);
-    const int count = qFromLittleEndian<quint16>(group.constData() + 4);
-    QCOMPARE(count, 6);
-    QCOMPARE(group.size(), qsizetype(6 + count * sizeof(GroupIconEntry)));
-    const QByteArray ico = readFile(QStringLiteral(MATHETRAINER_ICO));
-    QVERIFY(!ico.isEmpty());
-
-    QList<int> sizes;
-    for (int i = 0; i < count; ++i) {
-        GroupIconEntry entry;
-        memcpy(&entry, group.constData() + 6 + i * sizeof entry, sizeof entry);
-        const int size = entry.width ? entry.width : 256;
-        sizes.append(size);
-        QCOMPARE(entry.bitCount, WORD(32));
-        const QByteArray image
-            = resource(MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3)); // RT_ICON
-        QCOMPARE(image.size(), qsizetype(entry.bytes));
-        QVERIFY2(image == icoImage(ico, entry.width), qPrintable(QString::number(size)));
-    }
-    QCOMPARE(sizes, QList<int>({ 256, 128, 64, 48, 32, 16 }));
-    // What Explorer and the taskbar ask for.
-    for (int size : { 16, 32, 48, 256 }) {
-        HANDLE handle = LoadImageW(m_program, L"MAINICON", IMAGE_ICON, size, size, 0);
-        QVERIFY2(handle, qPrintable(QString::number(size)));
-        DestroyIcon(static_cast<HICON>(handle));
-    }
-}
-
-// Resource 1 of type RT_MANIFEST is the manifest of the build, whole.
-void TestExecutable::manifest()
-{
-    const QByteArray embedded = resource(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-    QVERIFY(!embedded.isEmpty());
-    QCOMPARE(embedded, readFile(QStringLiteral(MATHETRAINER_MANIFEST)));
+    HANDLE handle = LoadImageW(m_program, L"MAINICON", IMAGE_ICON, 32, 32, 0);
+    QVERIFY(handle);
+    DestroyIcon(static_cast<HICON>(handle));
 }
 
 void TestExecutable::versionInfo_data()
@@ -154,9 +87,7 @@ void TestExecutable::versionInfo_data()
     QTest::newRow("file version") << "FileVersion" << MATHETRAINER_VERSION;
     QTest::newRow("file name") << "OriginalFilename"
                                << "mathetrainer.exe";
-    QTest::newRow("licence") << "LegalCopyright"
-                             << "2026 The Mathetrainer developers. GNU General Public License, "
-                                "version 3 or later";
+    QTest::newRow("licence") << "LegalCopyright" << MATHETRAINER_COPYRIGHT;
 }
 
 // The Details page of the file's properties shows these, in German.

@@ -11,8 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-packages=(cmake ninja-build zip file nsis)
-test_packages=(wine wine64 xvfb xauth x11-utils fonts-liberation2 imagemagick)
+packages=(cmake ninja-build zip file nsis wixl)
+test_packages=(wine wine64 xvfb xauth x11-utils fonts-liberation2 imagemagick msitools)
 
 mode=all
 case "${1:-}" in
