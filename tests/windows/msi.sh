@@ -44,7 +44,9 @@ summary=$(msiinfo suminfo "$msi")
 grep -q '^Template: x64;' <<<"$summary" || fail "not a 64-bit package: $(grep Template <<<"$summary")"
 # Bit 3 of the word count would ask for an install without elevation, for the user alone.
 source_flags=$(sed -n 's/^Source: \([0-9]*\).*/\1/p' <<<"$summary")
-[ -n "$source_flags" ] && ((!(source_flags & 8))) || fail "the package asks for a per-user install: Source $source_flags"
+if [ -z "$source_flags" ] || ((source_flags & 8)); then
+    fail "the package asks for a per-user install: Source $source_flags"
+fi
 
 # Older versions of the product are found and removed before the new one goes in.
 # Attribute bit 1 would only detect them, bit 9 would take this version in as older.
@@ -88,7 +90,7 @@ folder=$(unix_path "$(windows_var ProgramW6432)\\Mathetrainer")
 windows_menu=$(unix_path "$(windows_var ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs\\Mathetrainer.lnk")
 user_menu=$(unix_path "$(windows_var APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Mathetrainer.lnk")
 icon_cache=$(unix_path "$(windows_var windir)\\Installer\\$product_code")
-[ -n "$folder" ] && [ -n "$windows_menu" ] && [ -n "$user_menu" ] || fail "Wine does not tell the folders"
+if [ -z "$folder" ] || [ -z "$windows_menu" ] || [ -z "$user_menu" ]; then fail "Wine does not tell the folders"; fi
 # What an earlier, interrupted run may have left.
 for code in "$product_code" "$upgrade_product_code"; do
     "$wine_run" msiexec /x "$code" /qn >/dev/null 2>&1 || true
@@ -108,7 +110,7 @@ start_menu_entry() {
 
 status=$(msiexec /i "$msi")
 [ "$status" = 0 ] || fail "msiexec /i $msi /qn ended with $status"
-listing=$(cd "$folder" 2>/dev/null && ls | tr '\n' ' ') || fail "nothing in $folder"
+listing=$(cd "$folder" 2>/dev/null && printf '%s ' *) || fail "nothing in $folder"
 [ "$listing" = "LICENSE.txt README.txt mathetrainer.exe " ] || fail "installed: '$listing'"
 cmp -s "$program" "$folder/mathetrainer.exe" || fail "the installed program is not the one built"
 cmp -s "$readme" "$folder/README.txt" || fail "the installed README.txt is not the one of $version"
@@ -125,7 +127,7 @@ echo "installed $version into $folder, Start-menu entry $lnk"
 
 status=$(msiexec /i "$upgrade_msi")
 [ "$status" = 0 ] || fail "msiexec /i $upgrade_msi /qn (the upgrade) ended with $status"
-listing=$(cd "$folder" 2>/dev/null && ls | tr '\n' ' ') || fail "nothing in $folder after the upgrade"
+listing=$(cd "$folder" 2>/dev/null && printf '%s ' *) || fail "nothing in $folder after the upgrade"
 [ "$listing" = "LICENSE.txt README.txt mathetrainer.exe " ] || fail "after the upgrade: '$listing'"
 cmp -s "$upgrade_readme" "$folder/README.txt" || fail "README.txt is not the one of $upgrade_version"
 [ "$(products_named Mathetrainer)" = 1 ] || fail "Apps lists Mathetrainer $(products_named Mathetrainer) times"
@@ -143,8 +145,8 @@ echo "the older MSI leaves $upgrade_version in place"
 
 status=$(msiexec /x "$upgrade_msi")
 [ "$status" = 0 ] || fail "msiexec /x $upgrade_msi /qn ended with $status"
-[ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder" | tr '\n' ' ')"
-[ ! -e "$windows_menu" ] && [ ! -e "$user_menu" ] || fail "the Start-menu entry is still there"
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder" -mindepth 1 -printf '%P ')"
+if [ -e "$windows_menu" ] || [ -e "$user_menu" ]; then fail "the Start-menu entry is still there"; fi
 [ "$(products_named Mathetrainer)" = 0 ] || fail "Apps still lists Mathetrainer"
 [ ! -e "$(unix_path "$(windows_var windir)\\Installer\\$upgrade_product_code")" ] ||
     fail "Windows Installer's folder keeps the icon"
