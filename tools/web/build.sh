@@ -30,7 +30,7 @@ if ! grep -qsx "QT_HOST_PATH:PATH=/usr" build-web/CMakeCache.txt ||
     [ ! -f build-web/build.ninja ]; then
     "${in_env[@]}" cmake --preset web --fresh >&2
 else
-    "${in_env[@]}" cmake --preset web >/dev/null
+    "${in_env[@]}" cmake --preset web >/dev/null # takes in a changed preset
 fi
 say "Building the trainer for the browser"
 "${in_env[@]}" cmake --build --preset web >&2
