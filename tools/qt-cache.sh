@@ -12,7 +12,8 @@
 # and defines
 #   qt_fetch_source DIR               puts Qt's source tree into DIR
 #   qt_configure SRC BUILD PREFIX     configures SRC in BUILD, to be installed into PREFIX
-# then calls qt_cache_ensure.
+# then calls qt_cache_ensure, or, for a script's own options, qt_cache_options "$@" first and
+# qt_cache_main once the key is known.
 #
 # A Qt is in the cache only when it is complete: it is unpacked or installed into a folder of
 # its own, checked (its key and the files of a finished install), and only then renamed into
@@ -157,4 +158,30 @@ qt_cache_write_archive() {
     tar -C "$qt_cache" -cf - "$qt_name" | xz -T0 -6 >"$out.partial"
     mv "$out.partial" "$out"
     echo "$out"
+}
+
+# A Qt script's options: none makes sure the Qt is in the cache and prints its folder; --key
+# prints the key; --write-archive DIR writes the cached Qt into DIR as one archive.
+qt_cache_options() {
+    qt_mode=ensure
+    case "${1:-}" in
+    "") ;;
+    --key) qt_mode=key ;;
+    --write-archive) qt_mode=archive && qt_archive_dir=${2:?"--write-archive needs the folder to write into"} ;;
+    *) qt_stop "Unknown option '$1': see the head of $0." ;;
+    esac
+}
+
+qt_cache_main() {
+    case $qt_mode in
+    key) echo "$qt_key" ;;
+    archive)
+        qt_cache_ensure
+        qt_cache_write_archive "$qt_archive_dir"
+        ;;
+    *)
+        qt_cache_ensure
+        echo "$qt_cache/$qt_name"
+        ;;
+    esac
 }

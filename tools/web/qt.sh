@@ -18,17 +18,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(cd "$here/../.." && pwd)
 
-mode=ensure
-case "${1:-}" in
-"") ;;
---key) mode=key ;;
---write-archive) mode=archive && archive_dir=${2:?"--write-archive needs the folder to write into"} ;;
-*) echo "Unknown option '$1': see the head of $0." >&2 && exit 2 ;;
-esac
-
-"$checkout/tools/install-packages.sh" xz-utils
 # shellcheck source=tools/qt-cache.sh
 . "$checkout/tools/qt-cache.sh"
+qt_cache_options "$@"
+
+"$checkout/tools/install-packages.sh" xz-utils
 qt_run=("$here/in-env.sh")
 # shellcheck source=tools/web/qt-recipe.sh
 . "$here/qt-recipe.sh"
@@ -43,10 +37,6 @@ qt_key=$( {
     "${qt_run[@]}" dpkg-query -W -f='${Package} ${Version}\n' "${tools[@]}"
     cat "$here/qt-recipe.sh"
 } | sha256sum | cut -c1-16)
-if [ "$mode" = key ]; then
-    echo "$qt_key"
-    exit 0
-fi
 
 qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
 qt_name=qt-$qt_version-wasm-$qt_key
@@ -69,9 +59,4 @@ qt_fetch_source() {
     mv "$fetch/src" "$1" && rm -rf "$fetch"
 }
 
-qt_cache_ensure
-if [ "$mode" = archive ]; then
-    qt_cache_write_archive "$archive_dir"
-else
-    echo "$qt_cache/$qt_name"
-fi
+qt_cache_main

@@ -17,21 +17,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(cd "$here/../.." && pwd)
 
-mode=ensure
-case "${1:-}" in
-"") ;;
---key) mode=key ;;
---write-archive) mode=archive && archive_dir=${2:?"--write-archive needs the folder to write into"} ;;
-*) echo "Unknown option '$1': see the head of $0." >&2 && exit 2 ;;
-esac
+# shellcheck source=tools/qt-cache.sh
+. "$checkout/tools/qt-cache.sh"
+qt_cache_options "$@"
 
 host_packages=(qt6-base-dev qt6-base-dev-tools)
 compilers=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 "$checkout/tools/install-packages.sh" cmake ninja-build dpkg-dev xz-utils "${compilers[@]}" \
     "${host_packages[@]}"
 
-# shellcheck source=tools/qt-cache.sh
-. "$checkout/tools/qt-cache.sh"
 # shellcheck source=tools/windows/qt-recipe.sh
 . "$here/qt-recipe.sh"
 qt_toolchain=$here/mingw-w64-x86_64.cmake
@@ -43,10 +37,6 @@ qt_key=$( {
     dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}" "${host_packages[@]}"
     cat "$here/qt-recipe.sh" "$qt_toolchain"
 } | sha256sum | cut -c1-16)
-if [ "$mode" = key ]; then
-    echo "$qt_key"
-    exit 0
-fi
 
 qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
 qt_name=qt-$qt_version-win64-$qt_key
@@ -92,9 +82,4 @@ qt_fetch_source() {
         rm -rf "$fetch"
 }
 
-qt_cache_ensure
-if [ "$mode" = archive ]; then
-    qt_cache_write_archive "$archive_dir"
-else
-    echo "$qt_cache/$qt_name"
-fi
+qt_cache_main
