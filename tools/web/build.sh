@@ -5,17 +5,11 @@
 # (tools/web/env.sh), the static Qt for WebAssembly from tools/web/qt.sh, which builds it once
 # (or reads it from MATHETRAINER_WEB_QT_ARCHIVE).
 #
-#   tools/web/build.sh           Qt if needed, then the page
-#   tools/web/build.sh --tests   the same, then the core's tests built for the browser and run
-#                                under node, as the page runs them
+#   tools/web/build.sh     Qt if needed, then the page, and the core's tests built for the
+#                          browser (tools/web/test.sh runs them)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-mode=page
-case "${1:-}" in
-"") ;;
---tests) mode=tests ;;
-*) echo "Unknown option '$1': see the head of $0." >&2 && exit 2 ;;
-esac
+[ $# -eq 0 ] || { echo "Unknown option '$1': see the head of $0." >&2 && exit 2; }
 say() { echo "== $*" >&2; }
 
 qt_prefix=$(tools/web/qt.sh)
@@ -38,6 +32,3 @@ rm -rf dist/web && mkdir -p dist
 cp -r build-web/dist/web dist/web
 say "Ready in dist/web/ (tools/web/serve.sh shows it in a browser):"
 (cd dist/web && ls -l) >&2
-if [ "$mode" = tests ]; then
-    "${in_env[@]}" ctest --preset web
-fi

@@ -1,0 +1,250 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Headless Chromium, driven through its DevTools protocol over a pipe, and a local web server:
+what the browser checks and the browser benchmark share. Standard library only."""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+
+class Failure(Exception):
+    """A check that did not hold; its text says what was expected and what came."""
+
+
+def chromium_path():
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        path = shutil.which(name)
+        if path:
+            return path
+    raise Failure("No Chromium found: tools/install-packages.sh chromium installs it.")
+
+
+class Server:
+    """Serves a folder on 127.0.0.1 (a secure context, as a service worker needs) until stopped.
+    Counts the bytes it sends, and can be told to send some files gzip-encoded."""
+
+    def __init__(self, folder, gzip_types=()):
+        self.folder = folder
+        self.sent = 0
+        self.paths = []
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              ".wasm": "application/wasm", ".js": "text/javascript",
+                              ".webmanifest": "application/manifest+json"}
+
+            def log_message(self, *args):
+                pass
+
+            def end_headers(self):
+                # Every run starts from the files as they are now, as a fresh visit would.
+                self.send_header("Cache-Control", "no-store")
+                super().end_headers()
+
+            def copyfile(self, source, outputfile):
+                data = source.read()
+                server.sent += len(data)
+                outputfile.write(data)
+
+            def send_head(self):
+                server.paths.append(self.path)
+                return super().send_head()
+
+        handler = functools.partial(Handler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def url(self, path=""):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Browser:
+    """One headless Chromium with one page. Events are kept in arrival order; wait_event picks
+    the first that fits and keeps the others."""
+
+    def __init__(self, width=1280, height=800, profile=None):
+        self.profile = profile or tempfile.mkdtemp(prefix="mathetrainer-chromium-")
+        self.own_profile = profile is None
+        to_chromium_r, self.to_chromium = os.pipe()
+        self.from_chromium, from_chromium_w = os.pipe()
+
+        def child_pipes():
+            # Chromium reads from 3 and writes to 4; the pipes may sit on those numbers already.
+            reading, writing = os.dup(to_chromium_r), os.dup(from_chromium_w)
+            os.dup2(reading, 3)
+            os.dup2(writing, 4)
+
+        self.process = subprocess.Popen(
+            [chromium_path(), "--headless", "--no-sandbox", "--remote-debugging-pipe",
+             # WebGL without a GPU, for Qt's canvases.
+             "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+             "--disable-gpu-sandbox", "--no-first-run", "--no-default-browser-check",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--disable-quic", "--mute-audio", "--hide-scrollbars", "--force-color-profile=srgb",
+             "--font-render-hinting=none", f"--window-size={width},{height}",
+             f"--user-data-dir={self.profile}", "about:blank"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=child_pipes, close_fds=False)
+        os.close(to_chromium_r)
+        os.close(from_chromium_w)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+        self.console = []
+        self.errors = []
+        target = self.call("Target.createTarget", {"url": "about:blank"}, session=None)
+        self.session = self.call("Target.attachToTarget",
+                                 {"targetId": target["targetId"], "flatten": True},
+                                 session=None)["sessionId"]
+        for domain in ("Page", "Runtime", "Log"):
+            self.call(domain + ".enable")
+        self.call("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    # --- the protocol
+    def _read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            if time.monotonic() > deadline:
+                raise Failure("Chromium did not answer in time.")
+            ready, _, _ = select.select([self.from_chromium], [], [], 0.2)
+            if ready:
+                chunk = os.read(self.from_chromium, 1 << 20)
+                if not chunk:
+                    raise Failure("Chromium ended.")
+                self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def _keep(self, message):
+        method = message.get("method")
+        params = message.get("params", {})
+        if method == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.console.append((params["type"], text))
+            if params["type"] == "error":
+                self.errors.append(text)
+        elif method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.errors.append(details.get("exception", {}).get("description", details["text"]))
+        elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
+            self.errors.append(params["entry"]["text"] + " " + params["entry"].get("url", ""))
+        self.events.append(message)
+
+    def call(self, method, params=None, session="page", timeout=60):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session == "page":
+            message["sessionId"] = self.session
+        elif session:
+            message["sessionId"] = session
+        os.write(self.to_chromium, json.dumps(message).encode() + b"\0")
+        deadline = time.monotonic() + timeout
+        while True:
+            answer = self._read_message(deadline)
+            if answer.get("id") == self.next_id:
+                if "error" in answer:
+                    raise Failure(f"{method}: {answer['error'].get('message')}")
+                return answer.get("result", {})
+            self._keep(answer)
+
+    def pump(self, seconds):
+        """Lets the page run, keeping what it reports."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.from_chromium], [], [], 0.05)
+            if ready:
+                chunk = os.read(self.from_chromium, 1 << 20)
+                if not chunk:
+                    raise Failure("Chromium ended.")
+                self.buffer += chunk
+                while b"\0" in self.buffer:
+                    message, self.buffer = self.buffer.split(b"\0", 1)
+                    self._keep(json.loads(message))
+
+    def evaluate(self, expression, timeout=60):
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
+                                                "awaitPromise": True}, timeout=timeout)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails'].get('text')} "
+                          f"{result['exceptionDetails'].get('exception', {}).get('description', '')}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, timeout=60, what=None):
+        """Waits until the expression is true in the page; returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise Failure(f"Waited {timeout} s for {what or expression}.")
+            self.pump(0.1)
+
+    def open(self, url):
+        self.call("Page.navigate", {"url": url})
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    # --- input, as a person gives it
+    def key(self, key, code=None, text=None, key_code=0, modifiers=0):
+        base = {"key": key, "code": code or key, "windowsVirtualKeyCode": key_code,
+                "nativeVirtualKeyCode": key_code, "modifiers": modifiers}
+        down = dict(base, type="keyDown" if text else "rawKeyDown")
+        if text:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", down)
+        self.call("Input.dispatchKeyEvent", dict(base, type="keyUp"))
+
+    def type_text(self, text):
+        for ch in text:
+            code = ("Digit" + ch) if ch.isdigit() else ("Comma" if ch == "," else "Key" + ch.upper())
+            self.key(ch, code=code, text=ch, key_code=ord(ch.upper()) if ch.isalnum() else 188)
+
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                   "button": "left", "clickCount": 1})
+
+    def tap(self, x, y):
+        self.call("Input.dispatchTouchEvent",
+                  {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def close(self):
+        try:
+            self.call("Browser.close", session=None, timeout=10)
+        except Failure:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.to_chromium)
+        os.close(self.from_chromium)
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
