@@ -46,21 +46,54 @@ PixelPoint axisCrossing(const GraphTask &task)
     return { gridLeft + gridStep * task.VX, gridTop + gridStep * task.VY };
 }
 
+namespace {
+
+// gridCentre - gridStep · (A1 · b^X - 5) for X = steps / gridStep, formed so that a curve
+// through a grid point meets its row exactly: b^X = b^n · b^f with a whole n, taken by
+// multiplying, and f = ½ by the square root; a negative power divides last, as a division of
+// whole numbers with a whole quotient is exact. Only the other fractions need e^(f · ln b),
+// whose rows lie far from a row's border. (Some C libraries, the browser's among them, have
+// exp and ln of extended numbers in double precision only.)
+Extended exponentialRow(const GraphTask &task, int32_t steps)
+{
+    const Extended b = task.Q1;
+    if (!(b > 0)) // no exponential task yet: no number, or the row of 0 · ...
+        return gridCentre
+            - gridStep
+            * (task.A1 * std::exp(static_cast<Extended>(steps) / gridStep * std::log(b)) - 5);
+    const int32_t whole = steps / gridStep;
+    const int32_t rest = steps % gridStep; // with the sign of steps
+    Extended above = gridStep * task.A1;
+    Extended below = 1;
+    for (int32_t n = 0; n < std::abs(whole); ++n)
+        (whole > 0 ? above : below) *= b;
+    if (2 * std::abs(rest) == gridStep)
+        (rest > 0 ? above : below) *= std::sqrt(b);
+    else if (rest != 0)
+        above *= std::exp(static_cast<Extended>(rest) / gridStep * std::log(b));
+    return gridCentre + 5 * gridStep - above / below;
+}
+
+} // namespace
+
 std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
 {
     // Computed about the grid centre; the axes are placed around the curve.
-    const Extended X = static_cast<Extended>(I - gridCentre) / gridStep;
-    Extended Y;
+    Extended row;
     if (task.T == GraphMode::Exponential) {
-        Y = task.A1 * std::exp(X * std::log(static_cast<Extended>(task.Q1))) - 5;
+        row = exponentialRow(task, I - gridCentre);
+        if (task.R == Mirroring::Mirrored)
+            row = 2 * gridCentre - row;
     } else {
-        Y = 1;
+        const Extended X = static_cast<Extended>(I - gridCentre) / gridStep;
+        Extended Y = 1;
         for (int32_t L = 1; L <= task.EX; ++L)
             Y = Y * X;
+        if (task.R == Mirroring::Mirrored)
+            Y = -Y;
+        row = gridCentre - gridStep * Y;
     }
-    if (task.R == Mirroring::Mirrored)
-        Y = -Y;
-    const Extended row = std::trunc(gridCentre - gridStep * Y);
+    row = std::trunc(row);
     // A base of 0 (no exponential task yet) gives no number; far rows stay far but finite.
     if (!std::isfinite(row) || row <= 5)
         return std::nullopt;

@@ -19,6 +19,8 @@ private slots:
     void otherKindKeepsItsValues();
     void strokes_data();
     void strokes();
+    void throughGridPoints_data();
+    void throughGridPoints();
     void readingPoints_data();
     void readingPoints();
     void baseText_data();
@@ -124,6 +126,52 @@ void TestGraphTask::strokes()
     QCOMPARE(stroke.last(), last);
     // One sample per column, none left out inside the stroke.
     QCOMPARE(stroke.size(), last.x() - first.x() + 1);
+}
+
+void TestGraphTask::throughGridPoints_data()
+{
+    QTest::addColumn<GraphTask>("task");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+
+    // Every sample where a · b^x is a whole number of rows, worked out in whole numbers:
+    // row = 320 - 30 · a · b^x. b^x = (p/q)^e, with x = e · step for the bases 4 and 1/4,
+    // whose square roots are 2 and 1/2.
+    struct Base
+    {
+        double b;
+        qint64 p, q;
+        int step; // the columns of one power of p/q
+    };
+    const Base bases[] = { { 2, 2, 1, 30 }, { 3, 3, 1, 30 },   { 4, 2, 1, 15 },
+                           { 5, 5, 1, 30 }, { 0.5, 1, 2, 30 }, { 0.25, 1, 2, 15 } };
+    for (int a = 1; a <= 2; ++a) {
+        for (const Base &base : bases) {
+            for (int e = -150 / base.step; e <= 150 / base.step; ++e) {
+                qint64 above = 30 * a, below = 1;
+                for (int i = 0; i < std::abs(e); ++i) {
+                    above *= e > 0 ? base.p : base.q;
+                    below *= e > 0 ? base.q : base.p;
+                }
+                if (above % below != 0 || 320 - above / below <= 5)
+                    continue;
+                const int column = 170 + e * base.step;
+                QTest::addRow("%d * %g^x at column %d", a, base.b, column)
+                    << GraphTask { 5, 10,    GraphMode::Exponential, Mirroring::AfterExponential, 0,
+                                   a, base.b }
+                    << column << int(320 - above / below);
+            }
+        }
+    }
+}
+
+// A curve through a grid point meets the point's row exactly, not a row above it.
+void TestGraphTask::throughGridPoints()
+{
+    QFETCH(GraphTask, task);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QCOMPARE(sampleRow(task, column).value_or(-1), row);
 }
 
 void TestGraphTask::readingPoints_data()
