@@ -6,9 +6,10 @@ set(out ${PROJECT_BINARY_DIR}/dist/web)
 set(page web/index.html web/start.js web/manifest.webmanifest web/sw.js.in)
 add_custom_command(OUTPUT ${out}/sw.js
     COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE_DIR:mathetrainer>
-        -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/web -DICONS=${MATHETRAINER_ICON_DIR} -DOUT=${out}
+        -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/web -DICONS=${MATHETRAINER_ICON_DIR}
+        -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${out}
         -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/web/stage.cmake
-    DEPENDS mathetrainer ${page} web/stage.cmake
+    DEPENDS mathetrainer ${page} web/stage.cmake ${PROJECT_SOURCE_DIR}/LICENSE
         ${MATHETRAINER_ICON_DIR}/mainicon-192.png ${MATHETRAINER_ICON_DIR}/mainicon-512.png
     COMMENT "The page in ${out}")
 add_custom_target(web-page ALL DEPENDS ${out}/sw.js)

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the page together in OUT: the program's files from BIN, the page's own from SRC, the
-# icons from ICONS, and the service worker with the list of every file and a cache name that
+# icons from ICONS, the licence, and the service worker with the list of every file and a cache name that
 # changes with their contents.
-#   cmake -DBIN=... -DSRC=... -DICONS=... -DOUT=... -DVERSION=... -P stage.cmake
+#   cmake -DBIN=... -DSRC=... -DICONS=... -DLICENSE=... -DOUT=... -DVERSION=... -P stage.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(COPY ${BIN}/mathetrainer.js ${BIN}/mathetrainer.wasm ${BIN}/qtloader.js
     ${SRC}/index.html ${SRC}/start.js ${SRC}/manifest.webmanifest DESTINATION ${OUT})
+file(COPY_FILE ${LICENSE} ${OUT}/LICENSE.txt)
 file(COPY_FILE ${ICONS}/mainicon-192.png ${OUT}/icon-192.png)
 file(COPY_FILE ${ICONS}/mainicon-512.png ${OUT}/icon-512.png)
 

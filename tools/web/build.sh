@@ -30,5 +30,14 @@ say "Building the trainer for the browser"
 "${in_env[@]}" cmake --build --preset web >&2
 rm -rf dist/web && mkdir -p dist
 cp -r build-web/dist/web dist/web
+# The GPL gives the page's users the source; it lies beside the page (not kept offline).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    snapshot=$(git stash create)
+    git archive --format=tar.gz --prefix=mathetrainer/ -o dist/web/mathetrainer-quelltext.tar.gz \
+        "${snapshot:-HEAD}"
+else
+    tar -czf dist/web/mathetrainer-quelltext.tar.gz --exclude='./build*' --exclude=./dist \
+        --transform 's,^\.,mathetrainer,' .
+fi
 say "Ready in dist/web/ (tools/web/serve.sh shows it in a browser):"
 (cd dist/web && ls -l) >&2

@@ -188,7 +188,10 @@ class Browser:
         """Waits until the expression is true in the page; returns its value."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except Failure:  # the page may still be on its way
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Uses the trainer's page in headless Chromium as a pupil would: by keyboard, by ear (the
+page's accessibility tree and its spoken announcements), by touch, and offline.
+
+    tools/web/check-page.py DIST [--screenshots DIR]
+
+DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
+number of checks that failed. --screenshots saves the three windows as the checks see them."""
+
+import argparse
+import json
+import os
+import re
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+SHADOW = 'document.getElementById("qt-shadow-container").shadowRoot'
+TABLET = (1024, 768)
+
+
+class Page:
+    """The trainer in one browser, with what the checks read and do."""
+
+    def __init__(self, browser, server):
+        self.b = browser
+        self.server = server
+
+    def start(self):
+        started = time.monotonic()
+        self.b.open(self.server.url("index.html"))
+        self.b.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
+                        f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
+                        what="the main window")
+        self.b.pump(0.3)
+        return time.monotonic() - started
+
+    def windows(self):
+        """The page's windows, top last: title and place."""
+        return self.b.evaluate(f"""Array.from({SHADOW}.querySelectorAll(".qt-window"))
+            .map(w => {{ const r = w.getBoundingClientRect();
+                        return {{ title: w.querySelector(".window-name")?.textContent ?? "",
+                                 x: r.x, y: r.y, w: r.width, h: r.height }}; }})""")
+
+    def wait_window(self, title):
+        self.b.wait_for(f"""Array.from({SHADOW}.querySelectorAll(".qt-window .window-name"))
+            .some(n => n.textContent == {json.dumps(title)})""", what=f'the window "{title}"')
+        self.b.pump(0.5)
+        return next(w for w in self.windows() if w["title"] == title)
+
+    def spoken(self):
+        return self.b.evaluate('document.getElementById("ansage").textContent')
+
+    def wait_spoken(self, start, before=None):
+        """The next announcement that starts with start (and differs from before)."""
+        return self.b.wait_for(
+            f"""(t => t.startsWith({json.dumps(start)}) && t != {json.dumps(before)} && t)
+                (document.getElementById("ansage").textContent)""",
+            what=f'an announcement "{start} …"')
+
+    def enable_screen_reader(self):
+        self.b.evaluate(f'{SHADOW}.querySelector("button.hidden-visually-read-by-screen-reader")'
+                        '.click()')
+        self.b.pump(0.5)
+
+    def control(self, text=None, label=None):
+        """Centre of a control that the page's accessibility tree shows, by text or label."""
+        found = self.b.evaluate(f"""(() => {{
+            for (const e of {SHADOW}.querySelectorAll(".qt-window-a11y-container *")) {{
+                const r = e.getBoundingClientRect();
+                if (r.width == 0) continue;
+                if ({json.dumps(text)} !== null && e.textContent.trim() == {json.dumps(text)}
+                    || {json.dumps(label)} !== null && e.getAttribute("aria-label") == {json.dumps(label)})
+                    return [r.x + r.width / 2, r.y + r.height / 2];
+            }}
+            return null; }})()""")
+        if not found:
+            raise cdp.Failure(f"No control {text or label!r} in the page's accessibility tree.")
+        return found
+
+    def picture_ink(self):
+        """Red and dark pixels in the top window's canvas."""
+        return self.b.evaluate(f"""(() => {{
+            const canvases = {SHADOW}.querySelectorAll("canvas.qt-window-content");
+            const c = canvases[canvases.length - 1];
+            const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            let red = 0, dark = 0;
+            for (let i = 0; i < d.length; i += 4) {{
+                if (d[i] > 180 && d[i + 1] < 80 && d[i + 2] < 80) red++;
+                if (d[i] < 60 && d[i + 1] < 60 && d[i + 2] < 60) dark++;
+            }}
+            return {{ red, dark }}; }})()""")
+
+    def deep_focus(self):
+        """The element that has the keyboard, inside Qt's shadow tree too."""
+        return self.b.evaluate("""(() => { let e = document.activeElement;
+            while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+            return e ? e.tagName + (e.type ? ":" + e.type : "") : ""; })()""")
+
+    def alt(self, letter):
+        self.b.key(letter, code="Key" + letter.upper(), key_code=ord(letter.upper()), modifiers=1)
+        self.b.pump(0.3)
+
+    def press(self, letter):
+        self.b.key(letter, code="Key" + letter.upper(), text=letter, key_code=ord(letter.upper()))
+        self.b.pump(0.3)
+
+    def menu(self, menu_letter, item_letter):
+        self.alt(menu_letter)
+        self.press(item_letter)
+
+
+def reading_points(sentence):
+    """(x, y) of each point in a sentence of the graph window."""
+    return [(int(x), int(y)) for x, y in re.findall(r"x = (-?\d+) und y = (-?\d+)", sentence)]
+
+
+def exponential_answer(sentence):
+    """Factor and base text of f(x) = a · b^x through (0, a) and (±1, a · n)."""
+    (x0, a), (x1, y1) = reading_points(sentence)[:2]
+    assert x0 == 0, sentence
+    n = y1 // a
+    return str(a), (str(n) if x1 == 1 else f"1/{n}")
+
+
+def fits(window, what):
+    if window["x"] < 0 or window["y"] < 0 or window["x"] + window["w"] > TABLET[0] \
+            or window["y"] + window["h"] > TABLET[1]:
+        raise cdp.Failure(f"{what} does not fit a {TABLET[0]}x{TABLET[1]} screen: {window}")
+
+
+def ax_names(browser):
+    """(role, name) of every node of the page's accessibility tree that is not ignored."""
+    browser.call("Accessibility.enable")
+    nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
+    return {(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
+            for n in nodes if not n.get("ignored")}
+
+
+# --- the checks; each gets a fresh browser on a fresh profile
+
+def check_start(page, shots):
+    seconds = page.start()
+    main = page.windows()
+    if len(main) != 1:
+        raise cdp.Failure(f"{len(main)} windows at the start")
+    if main[0]["w"] < TABLET[0] or main[0]["h"] < TABLET[1]:
+        raise cdp.Failure(f"the main window does not fill the page: {main[0]}")
+    if page.b.errors:
+        raise cdp.Failure("console errors: " + " | ".join(page.b.errors))
+    if shots:
+        page.b.screenshot(os.path.join(shots, "web-main-window.png"))
+    return f"main window after {seconds:.1f} s, filling the page, no console error"
+
+
+def check_graph_window(page, shots):
+    """By keyboard and by ear: the exponential window, solved from what it says."""
+    page.start()
+    page.enable_screen_reader()
+    page.menu("f", "e")
+    window = page.wait_window("Exponentialfunktionen")
+    fits(window, "The window")
+    blank = page.picture_ink()
+    page.alt("n")
+    task = page.wait_spoken("Neue Aufgabe. Der Graph")
+    ink = page.picture_ink()
+    if ink["red"] < blank["red"] + 2000 or ink["dark"] < blank["dark"] + 300:
+        raise cdp.Failure(f'"Neu" drew too little: {blank} before, {ink} after')
+    page.alt("h")
+    hint = page.wait_spoken("Hilfe: rot markiert sind die Punkte")
+    if reading_points(hint) != reading_points(task):
+        raise cdp.Failure(f"help and task name other points: {hint!r} / {task!r}")
+    factor, base = exponential_answer(hint)
+    names = ax_names(page.b)
+    for role, name in [("button", "Neu"), ("button", "Prüfen"), ("button", "Hilfe"),
+                       ("button", "Schließen"), ("textbox", "Faktor"), ("textbox", "Basis"),
+                       ("menuitem", "Funktionen"), ("menuitem", "Geometrie")]:
+        if (role, name) not in names:
+            raise cdp.Failure(f"no {role} {name!r} in the accessibility tree")
+    # Wrong first, then right: the verdict is that of the desktop's check.
+    verdicts = []
+    for typed_base in ("7", base):
+        for label, text in (("Faktor", factor), ("Basis", typed_base)):
+            page.b.click(*page.control(label=label))
+            page.b.pump(0.2)
+            page.b.key("a", code="KeyA", key_code=65, modifiers=2)  # Ctrl+A: all of it
+            page.b.type_text(text)
+        before = page.spoken()
+        page.alt("p")
+        verdicts.append(page.wait_spoken("Das Ergebnis ist", before))
+    if verdicts != ["Das Ergebnis ist falsch", "Das Ergebnis ist richtig"] and \
+            not (verdicts[0].startswith("Das Ergebnis ist falsch")
+                 and verdicts[1].startswith("Das Ergebnis ist richtig")):
+        raise cdp.Failure(f"verdicts {verdicts} for base 7 and {base}")
+    if shots:
+        page.b.screenshot(os.path.join(shots, "web-graph.png"))
+    # Modal: the main window's menu does not open while the exercise window is open.
+    count = len(page.windows())
+    page.b.click(*page.control(text="Geometrie"))
+    page.b.pump(0.5)
+    if len(page.windows()) != count:
+        raise cdp.Failure("the main window's menu opened beside the exercise window")
+    page.alt("s")
+    page.b.wait_for(f'{SHADOW}.querySelectorAll(".qt-window").length == 1',
+                    what="the window to close")
+    return (f'"Neu" drew {ink["red"]} red and {ink["dark"]} dark pixels; heard the task, '
+            f"typed f(x) = {factor} · {base}^x: judged wrong with base 7, right with {base}")
+
+
+def check_triangle_window(page, shots):
+    page.start()
+    page.menu("g", "w")
+    window = page.wait_window("Winkelfunktionen im rechtwinkligen Dreieck")
+    fits(window, "The window")
+    page.alt("n")
+    task = page.wait_spoken("Neue Aufgabe")
+    ink = page.picture_ink()
+    if ink["dark"] < 500:
+        raise cdp.Failure(f'"Neu" drew too little: {ink}')
+    page.alt("h")
+    page.b.pump(0.5)
+    marked = page.picture_ink()
+    if marked["red"] <= ink["red"]:
+        raise cdp.Failure(f'"Hilfe" marked nothing in red: {ink} before, {marked} after')
+    before = page.spoken()
+    page.alt("p")
+    solution = page.b.wait_for(f"""(t => t != {json.dumps(before)} && t)
+        (document.getElementById("ansage").textContent)""", what="the solutions")
+    if not re.search(r"\d+,\d+", solution):
+        raise cdp.Failure(f"no solution values in {solution!r}")
+    if shots:
+        page.b.screenshot(os.path.join(shots, "web-triangle.png"))
+    return f"task {task!r}; solutions {solution!r}"
+
+
+def check_touch(page, shots):
+    """A tablet: taps open the window and focus a page input; its keyboard's text arrives."""
+    page.b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    page.b.call("Emulation.setDeviceMetricsOverride", {"width": TABLET[0], "height": TABLET[1],
+                                                        "deviceScaleFactor": 1, "mobile": True})
+    page.start()
+    page.enable_screen_reader()
+    page.b.tap(*page.control(text="Funktionen"))
+    page.b.pump(0.5)
+    # Qt places a menu item's accessible element as if its menu were at the page's corner.
+    popup = page.windows()[-1]
+    x, y = page.control(text="Exponentialfunktionen")
+    page.b.tap(popup["x"] + x, popup["y"] + y)
+    page.wait_window("Exponentialfunktionen")
+    page.b.tap(*page.control(text="Neu"))
+    page.wait_spoken("Neue Aufgabe")
+    page.b.tap(*page.control(text="Hilfe"))
+    factor, base = exponential_answer(page.wait_spoken("Hilfe:"))
+    for label, text in (("Faktor", factor), ("Basis", base)):
+        page.b.tap(*page.control(label=label))
+        page.b.pump(0.3)
+        focus = page.deep_focus()
+        if not focus.startswith(("INPUT", "TEXTAREA")):
+            raise cdp.Failure(f"a tap on {label} left the focus on {focus!r}, not a page input "
+                              "that brings up the on-screen keyboard")
+        page.b.call("Input.insertText", {"text": text})  # what an on-screen keyboard sends
+        page.b.pump(0.3)
+    before = page.spoken()
+    page.b.tap(*page.control(text="Prüfen"))
+    verdict = page.wait_spoken("Das Ergebnis ist", before)
+    if not verdict.startswith("Das Ergebnis ist richtig"):
+        raise cdp.Failure(f"typed {factor} and {base} by the on-screen keyboard: {verdict!r}")
+    return f"tapped fields took {factor} and {base} from the on-screen keyboard: {verdict!r}"
+
+
+def check_offline(page, shots):
+    page.start()
+    page.b.wait_for("""navigator.serviceWorker.ready.then(async r => {
+            const keys = await caches.keys();
+            return r.active && r.active.state == "activated" && keys.length == 1
+                && (await (await caches.open(keys[0])).keys()).length >= 9; })""",
+                    what="the service worker to keep every file")
+    page.server.stop()
+    page.b.errors.clear()
+    page.b.call("Page.reload", {"ignoreCache": False})
+    page.b.pump(0.5)
+    page.b.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
+                    f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
+                    what="the main window without the server")
+    return "started again with the server stopped"
+
+
+CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("dist")
+    parser.add_argument("--screenshots")
+    parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
+    args = parser.parse_intermixed_args()
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
+    failed = 0
+    for check in CHECKS:
+        name = check.__name__.removeprefix("check_")
+        if args.checks and name not in args.checks:
+            continue
+        server = cdp.Server(args.dist)
+        try:
+            with cdp.Browser(*TABLET) as browser:
+                result = check(Page(browser, server), args.screenshots)
+                print(f"ok   {name}: {result}", flush=True)
+        except (cdp.Failure, AssertionError, ValueError) as failure:
+            failed += 1
+            print(f"FAIL {name}: {failure}", flush=True)
+            if not isinstance(failure, cdp.Failure):
+                traceback.print_exc()
+        finally:
+            try:
+                server.stop()
+            except OSError:
+                pass
+    return failed
+
+
+if __name__ == "__main__":
+    sys.exit(main())
