@@ -13,10 +13,20 @@ cd "$(dirname "$0")/../.."
 say() { echo "== $*" >&2; }
 
 qt_prefix=$(tools/web/qt.sh)
-# The faces that stand in for Arial and Courier New, as the Linux program has them.
-tools/install-packages.sh fonts-liberation2 python3
+# The faces that stand in for Arial and Courier New, as the Linux program has them, cut down
+# to the letters the trainer can show (Latin-1, Greek, punctuation): each is a fifth of the
+# whole face, which a pupil would otherwise download. Outlines and hinting stay as they are.
+tools/install-packages.sh fonts-liberation2 python3 python3-fonttools
 mkdir -p build-web/fonts
-cp /usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold}.ttf build-web/fonts/
+for face in Liberation{Sans,Mono}-{Regular,Bold}; do
+    source=/usr/share/fonts/truetype/liberation2/$face.ttf
+    if [ ! build-web/fonts/$face.ttf -nt "$source" ] || [ ! build-web/fonts/$face.ttf -nt "$0" ]; then
+        /usr/bin/python3 -m fontTools.subset "$source" --output-file=build-web/fonts/$face.ttf \
+            --unicodes='U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+2030-203A,U+2212' \
+            --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
+            --glyph-names --hinting
+    fi
+done
 in_env=(tools/web/in-env.sh env MATHETRAINER_WEB_QT="$qt_prefix")
 # A tree configured against another Qt, or left half-configured, is configured anew.
 if ! grep -qsx "QT_HOST_PATH:PATH=/usr" build-web/CMakeCache.txt ||

@@ -40,11 +40,20 @@ class Page:
         return time.monotonic() - started
 
     def windows(self):
-        """The page's windows, top last: title and place."""
+        """The page's shown windows, top last: title and place."""
         return self.b.evaluate(f"""Array.from({SHADOW}.querySelectorAll(".qt-window"))
+            .filter(w => w.getBoundingClientRect().width > 0
+                         && getComputedStyle(w).visibility != "hidden")
             .map(w => {{ const r = w.getBoundingClientRect();
                         return {{ title: w.querySelector(".window-name")?.textContent ?? "",
                                  x: r.x, y: r.y, w: r.width, h: r.height }}; }})""")
+
+    def wait_count(self, count, timeout=30):
+        deadline = time.monotonic() + timeout
+        while len(self.windows()) != count:
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"{len(self.windows())} windows shown, not {count}")
+            self.b.pump(0.1)
 
     def wait_window(self, title):
         self.b.wait_for(f"""Array.from({SHADOW}.querySelectorAll(".qt-window .window-name"))
@@ -204,11 +213,14 @@ def check_graph_window(page, shots):
     page.b.pump(0.5)
     if len(page.windows()) != count:
         raise cdp.Failure("the main window's menu opened beside the exercise window")
+    # Closed by keyboard, the keyboard reaches the main window's menu again.
     page.alt("s")
-    page.b.wait_for(f'{SHADOW}.querySelectorAll(".qt-window").length == 1',
-                    what="the window to close")
+    page.wait_count(1)
+    page.menu("g", "b")
+    page.wait_window("Berechnungen mit Hilfe des Sinussatzes")
     return (f'"Neu" drew {ink["red"]} red and {ink["dark"]} dark pixels; heard the task, '
-            f"typed f(x) = {factor} · {base}^x: judged wrong with base 7, right with {base}")
+            f"typed f(x) = {factor} · {base}^x: judged wrong with base 7, right with {base}; "
+            "closed by keyboard, the menu opened the next window")
 
 
 def check_triangle_window(page, shots):

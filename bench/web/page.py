@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser build's costs, as figures; not a test.
+
+    bench/web/page.py [DIST] [--runs N]
+
+- what a browser downloads for the first start: each file the page fetches, as it lies and as a
+  web server sends it gzip-compressed (level 6, the usual default) and at level 9;
+- the time from navigation to the main window in headless Chromium from a local server, with an
+  empty browser cache and with the files kept by the service worker;
+- one "Neu" in each exercise window: from the key press to the announcement of the new task,
+  which comes after the picture is drawn, measured in the page."""
+
+import argparse
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools/web"))
+import cdp  # noqa: E402
+
+SHADOW = 'document.getElementById("qt-shadow-container")?.shadowRoot'
+READY = (f'document.getElementById("laden")?.style.display == "none" && '
+         f'{SHADOW}?.querySelectorAll(".qt-window").length > 0')
+
+
+def downloads(dist, paths):
+    rows = []
+    for path in dict.fromkeys(p.split("?")[0].lstrip("/") or "index.html" for p in paths):
+        file = os.path.join(dist, path)
+        if not os.path.isfile(file):
+            continue
+        data = open(file, "rb").read()
+        rows.append((path, len(data), len(gzip.compress(data, 6)), len(gzip.compress(data, 9))))
+    return rows
+
+
+def start(browser, server):
+    began = time.monotonic()
+    browser.open(server.url("index.html"))
+    browser.wait_for(READY, what="the main window")
+    return time.monotonic() - began
+
+
+def neu_times(browser, menu, item, close, presses):
+    """Milliseconds from the key press of Alt+N to the announcement of the new task, measured
+    in the page; the window draws its picture before it announces."""
+    browser.evaluate("""window.neuStart = 0; window.neuTimes = [];
+        window.addEventListener("keydown", e => {
+            if (e.altKey && e.code == "KeyN") window.neuStart = performance.now(); }, true);
+        new MutationObserver(() => { if (window.neuStart) {
+                window.neuTimes.push(performance.now() - window.neuStart); window.neuStart = 0; } })
+            .observe(document.getElementById("ansage"), { childList: true, subtree: true,
+                                                          characterData: true })""")
+    for letter, text in ((menu, None), (item, item)):
+        browser.key(letter, code="Key" + letter.upper(), text=text,
+                    key_code=ord(letter.upper()), modifiers=0 if text else 1)
+        browser.pump(0.3)
+    browser.pump(1.0)
+    for press in range(presses):
+        browser.key("n", code="KeyN", key_code=ord("N"), modifiers=1)
+        browser.wait_for(f"window.neuTimes.length > {press}", what="the new task's announcement")
+    times = [t / 1000 for t in browser.evaluate("window.neuTimes")]
+    close()
+    browser.pump(0.5)
+    return times
+
+
+def ms(values):
+    return (f"median {statistics.median(values) * 1000:.0f} ms, "
+            f"min {min(values) * 1000:.0f} ms, max {max(values) * 1000:.0f} ms")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("dist", nargs="?", default=os.path.join(here, "../../dist/web"))
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+
+    server = cdp.Server(args.dist)
+    try:
+        cold, warm = [], []
+        for _ in range(args.runs):
+            with cdp.Browser(1024, 768) as browser:
+                server.paths.clear()
+                cold.append(start(browser, server))
+                paths = list(server.paths)
+                browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)",
+                                 what="the service worker")
+                browser.pump(1.0)
+                warm.append(start(browser, server))
+        with cdp.Browser(1024, 768) as browser:
+            start(browser, server)
+            graph = neu_times(browser, "f", "p", lambda: browser.key(
+                "e", code="KeyE", key_code=ord("E"), modifiers=1), 20)  # "&ESC"
+            triangle = neu_times(browser, "g", "w", lambda: browser.key(
+                "Escape", code="Escape", key_code=27), 20)
+    finally:
+        server.stop()
+
+    rows = downloads(args.dist, paths)
+    print("First start downloads (bytes):")
+    print(f"  {'file':28} {'as is':>10} {'gzip -6':>10} {'gzip -9':>10}")
+    for path, raw, g6, g9 in rows:
+        print(f"  {path:28} {raw:>10} {g6:>10} {g9:>10}")
+    total = [sum(r[i] for r in rows) for i in (1, 2, 3)]
+    print(f"  {'total':28} {total[0]:>10} {total[1]:>10} {total[2]:>10}"
+          f"   ({total[1] / 1e6:.2f} MB gzip -6)")
+    print(f"Navigation to the main window, {args.runs} runs:")
+    print(f"  empty browser cache:        {ms(cold)}")
+    print(f"  files from the service worker: {ms(warm)}")
+    print('"Neu", 20 presses each, from the key press to the new task\'s announcement:')
+    print(f"  Potenzfunktionen:           {ms(graph)}")
+    print(f"  rechtwinkliges Dreieck:     {ms(triangle)}")
+
+
+if __name__ == "__main__":
+    main()
