@@ -20,8 +20,9 @@ tools/install-packages.sh fonts-liberation2 python3 python3-fonttools
 mkdir -p build-web/fonts
 for face in Liberation{Sans,Mono}-{Regular,Bold}; do
     source=/usr/share/fonts/truetype/liberation2/$face.ttf
-    if [ ! build-web/fonts/$face.ttf -nt "$source" ] || [ ! build-web/fonts/$face.ttf -nt "$0" ]; then
-        /usr/bin/python3 -m fontTools.subset "$source" --output-file=build-web/fonts/$face.ttf \
+    target=build-web/fonts/$face.ttf
+    if [ ! "$target" -nt "$source" ] || [ ! "$target" -nt "$0" ]; then
+        /usr/bin/python3 -m fontTools.subset "$source" --output-file="$target" \
             --unicodes='U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+2030-203A,U+2212' \
             --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
             --glyph-names --hinting
