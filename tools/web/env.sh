@@ -33,6 +33,13 @@ mirror=$(apt-cache policy | awk '$3 ~ /^bookworm\/main$/ && $4 ~ /^(amd64|all)$/
 [ -n "$mirror" ] || { echo "No Debian mirror is configured in apt." >&2 && exit 1; }
 
 mkdir -p "$cache"
+# The system and, beside it, Qt's source and build: about 3.5 GB in all.
+need_kb=$((3500 * 1024))
+free_kb=$(df -Pk "$cache" | awk 'NR == 2 { print $4 }')
+if [ "${free_kb:-0}" -lt "$need_kb" ]; then
+    echo "Making the browser build's Debian 13 system needs about 3.5 GB free in $cache; there are $((free_kb / 1024)) MB." >&2
+    exit 1
+fi
 exec 9>"$env_dir.lock"
 flock 9
 partial=$cache/.partial-web-env-$suite-$key
