@@ -29,6 +29,12 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
     sudo=(sudo)
 fi
+# Its commands run with mounts of their own (tools/web/in-env.sh), which needs a root folder
+# that is a mount of its own: not so in a chroot.
+if ! "${sudo[@]}" unshare --mount --propagation private true 2>/dev/null; then
+    echo "The browser build needs a real or virtual machine: here (a chroot or a container) its commands cannot have mounts of their own." >&2
+    exit 1
+fi
 mirror=$(apt-cache policy | awk '$3 ~ /^bookworm\/main$/ && $4 ~ /^(amd64|all)$/ { print $2; exit }')
 [ -n "$mirror" ] || { echo "No Debian mirror is configured in apt." >&2 && exit 1; }
 

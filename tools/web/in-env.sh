@@ -15,6 +15,10 @@ user="$(id -u):$(id -g)"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 mkdir -p "$cache"
+if ! "${sudo[@]}" unshare --mount --propagation private true 2>/dev/null; then
+    echo "The browser build needs a real or virtual machine: here (a chroot or a container) its commands cannot have mounts of their own." >&2
+    exit 1
+fi
 # shellcheck disable=SC2016 # expanded by the inner shell
 exec "${sudo[@]}" unshare --mount --propagation private -- bash -euc '
     env_dir=$1 user=$2 cwd=$3
