@@ -8,8 +8,8 @@
   web server sends it gzip-compressed (level 6, the usual default) and at level 9;
 - the time from navigation to the main window in headless Chromium from a local server, with an
   empty browser cache and with the files kept by the service worker;
-- one "Neu" in each exercise window: from the key press to the announcement of the new task,
-  which comes after the picture is drawn, measured in the page."""
+- one "Neu" in each exercise window: from the key press, and from the release of a click, to the
+  announcement of the new task, which comes after the picture is drawn, measured in the page."""
 
 import argparse
 import gzip
@@ -44,16 +44,26 @@ def start(browser, server):
     return time.monotonic() - began
 
 
+NEU_BUTTON = f"""(() => {{
+    for (const e of {SHADOW}.querySelectorAll(".qt-window-a11y-container button")) {{
+        const r = e.getBoundingClientRect();
+        if (r.width > 0 && e.textContent.trim() == "Neu") return [r.x + r.width / 2, r.y + r.height / 2];
+    }} }})()"""
+
+
 def neu_times(browser, menu, item, close, presses):
-    """Milliseconds from the key press of Alt+N to the announcement of the new task, measured
-    in the page; the window draws its picture before it announces."""
-    browser.evaluate("""window.neuStart = 0; window.neuTimes = [];
-        window.addEventListener("keydown", e => {
-            if (e.altKey && e.code == "KeyN") window.neuStart = performance.now(); }, true);
+    """Seconds from Alt+N, and from the release of a click on "Neu", to the announcement of the
+    new task, measured in the page; the window draws its picture before it announces."""
+    browser.evaluate("""if (!window.neuTimes) {
+        const start = () => { window.neuStart = performance.now(); };
+        window.addEventListener("keydown", e => { if (e.altKey && e.code == "KeyN") start(); }, true);
+        window.addEventListener("pointerup", start, true);
         new MutationObserver(() => { if (window.neuStart) {
                 window.neuTimes.push(performance.now() - window.neuStart); window.neuStart = 0; } })
             .observe(document.getElementById("ansage"), { childList: true, subtree: true,
-                                                          characterData: true })""")
+                                                          characterData: true });
+    }
+    window.neuStart = 0; window.neuTimes = [];""")
     for letter, text in ((menu, None), (item, item)):
         browser.key(letter, code="Key" + letter.upper(), text=text,
                     key_code=ord(letter.upper()), modifiers=0 if text else 1)
@@ -62,10 +72,14 @@ def neu_times(browser, menu, item, close, presses):
     for press in range(presses):
         browser.key("n", code="KeyN", key_code=ord("N"), modifiers=1)
         browser.wait_for(f"window.neuTimes.length > {press}", what="the new task's announcement")
+    button = browser.wait_for(NEU_BUTTON, what='the button "Neu"')
+    for press in range(presses, 2 * presses):
+        browser.click(*button)
+        browser.wait_for(f"window.neuTimes.length > {press}", what="the new task's announcement")
     times = [t / 1000 for t in browser.evaluate("window.neuTimes")]
     close()
     browser.pump(0.5)
-    return times
+    return times[:presses], times[presses:]
 
 
 def ms(values):
@@ -94,6 +108,9 @@ def main():
                 warm.append(start(browser, server))
         with cdp.Browser(1024, 768) as browser:
             start(browser, server)
+            # The page's accessibility tree tells where the button is.
+            browser.evaluate(f'{SHADOW}.querySelector("button.hidden-visually-read-by-screen-reader")'
+                             '.click()')
             graph = neu_times(browser, "f", "p", lambda: browser.key(
                 "e", code="KeyE", key_code=ord("E"), modifiers=1), 20)  # "&ESC"
             triangle = neu_times(browser, "g", "w", lambda: browser.key(
@@ -112,9 +129,12 @@ def main():
     print(f"Navigation to the main window, {args.runs} runs:")
     print(f"  empty browser cache:        {ms(cold)}")
     print(f"  files from the service worker: {ms(warm)}")
-    print('"Neu", 20 presses each, from the key press to the new task\'s announcement:')
-    print(f"  Potenzfunktionen:           {ms(graph)}")
-    print(f"  rechtwinkliges Dreieck:     {ms(triangle)}")
+    print('"Neu", 20 presses each, to the new task\'s announcement:')
+    print(f"  Potenzfunktionen, Alt+N:    {ms(graph[0])}")
+    print(f"  Potenzfunktionen, click:    {ms(graph[1])}")
+    print(f"  Dreieck, Alt+N:             {ms(triangle[0])}")
+    print(f"  Dreieck, click:             {ms(triangle[1])}")
+    print("  (Alt+N includes the 100 ms for which Qt shows the button pressed.)")
 
 
 if __name__ == "__main__":
