@@ -117,18 +117,27 @@ class Browser:
                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
     # --- the protocol
+    def _receive(self, wait):
+        """Adds what Chromium has sent within wait seconds to the buffer."""
+        ready, _, _ = select.select([self.from_chromium], [], [], wait)
+        if ready:
+            chunk = os.read(self.from_chromium, 1 << 20)
+            if not chunk:
+                raise Failure("Chromium ended.")
+            self.buffer += chunk
+
+    def _next_message(self):
+        if b"\0" not in self.buffer:
+            return None
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
     def _read_message(self, deadline):
         while b"\0" not in self.buffer:
             if time.monotonic() > deadline:
                 raise Failure("Chromium did not answer in time.")
-            ready, _, _ = select.select([self.from_chromium], [], [], 0.2)
-            if ready:
-                chunk = os.read(self.from_chromium, 1 << 20)
-                if not chunk:
-                    raise Failure("Chromium ended.")
-                self.buffer += chunk
-        message, self.buffer = self.buffer.split(b"\0", 1)
-        return json.loads(message)
+            self._receive(0.2)
+        return self._next_message()
 
     def _keep(self, message):
         method = message.get("method")
@@ -166,15 +175,9 @@ class Browser:
         """Lets the page run, keeping what it reports."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            ready, _, _ = select.select([self.from_chromium], [], [], 0.05)
-            if ready:
-                chunk = os.read(self.from_chromium, 1 << 20)
-                if not chunk:
-                    raise Failure("Chromium ended.")
-                self.buffer += chunk
-                while b"\0" in self.buffer:
-                    message, self.buffer = self.buffer.split(b"\0", 1)
-                    self._keep(json.loads(message))
+            self._receive(0.05)
+            while (message := self._next_message()) is not None:
+                self._keep(message)
 
     def evaluate(self, expression, timeout=60):
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
