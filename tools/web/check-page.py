@@ -201,9 +201,8 @@ def check_graph_window(page, shots):
         before = page.spoken()
         page.alt("p")
         verdicts.append(page.wait_spoken("Das Ergebnis ist", before))
-    if verdicts != ["Das Ergebnis ist falsch", "Das Ergebnis ist richtig"] and \
-            not (verdicts[0].startswith("Das Ergebnis ist falsch")
-                 and verdicts[1].startswith("Das Ergebnis ist richtig")):
+    if not (verdicts[0].startswith("Das Ergebnis ist falsch")
+            and verdicts[1].startswith("Das Ergebnis ist richtig")):
         raise cdp.Failure(f"verdicts {verdicts} for base 7 and {base}")
     if shots:
         page.b.screenshot(os.path.join(shots, "web-graph.png"))
