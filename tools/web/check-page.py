@@ -290,6 +290,11 @@ def check_offline(page, shots):
             return r.active && r.active.state == "activated" && keys.length == 1
                 && (await (await caches.open(keys[0])).keys()).length >= 9; })""",
                     what="the service worker to keep every file")
+    # What the browser asks of a page before it offers to put it on the home screen.
+    errors = page.b.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    manifest = page.b.call("Page.getAppManifest")
+    if errors or manifest.get("errors"):
+        raise cdp.Failure(f"not installable as an app: {errors} {manifest.get('errors')}")
     page.server.stop()
     page.b.errors.clear()
     page.b.call("Page.reload", {"ignoreCache": False})
@@ -297,7 +302,7 @@ def check_offline(page, shots):
     page.b.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
                     f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
                     what="the main window without the server")
-    return "started again with the server stopped"
+    return "installable as an app; started again with the server stopped"
 
 
 CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline]
