@@ -245,7 +245,17 @@ def check_triangle_window(page, shots):
         raise cdp.Failure(f"no solution values in {solution!r}")
     if shots:
         page.b.screenshot(os.path.join(shots, "web-triangle.png"))
-    return f"task {task!r}; solutions {solution!r}"
+    # By keyboard alone from window to window: Esc here, "&ESC" in the power window.
+    page.b.key("Escape", code="Escape", key_code=27)
+    page.wait_count(1)
+    page.menu("f", "p")
+    page.wait_window("Potenzfunktionen")
+    page.alt("e")
+    page.wait_count(1)
+    page.menu("g", "b")
+    page.wait_window("Berechnungen mit Hilfe des Sinussatzes")
+    return (f"task {task!r}; solutions {solution!r}; by keyboard alone on to the power and the "
+            "sine-law window")
 
 
 def check_touch(page, shots):
