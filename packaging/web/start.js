@@ -2,7 +2,7 @@
 // Starts the trainer in the page, and keeps its files for use without a network.
 'use strict';
 
-// Two things the page does for Qt's windows once they are there.
+// What the page does for Qt's windows once they are there: names, keyboard focus, activation.
 function attend(screen) {
     const container = () => screen.querySelector('#qt-shadow-container')?.shadowRoot;
     if (container())
