@@ -28,12 +28,11 @@ def chromium_path():
 
 
 class Server:
-    """Serves a folder on 127.0.0.1 (a secure context, as a service worker needs) until stopped.
-    Counts the bytes it sends, and can be told to send some files gzip-encoded."""
+    """Serves a folder on 127.0.0.1 (a secure context, as a service worker needs) until stopped,
+    and notes the paths asked for."""
 
-    def __init__(self, folder, gzip_types=()):
+    def __init__(self, folder):
         self.folder = folder
-        self.sent = 0
         self.paths = []
         server = self
 
@@ -49,11 +48,6 @@ class Server:
                 # Every run starts from the files as they are now, as a fresh visit would.
                 self.send_header("Cache-Control", "no-store")
                 super().end_headers()
-
-            def copyfile(self, source, outputfile):
-                data = source.read()
-                server.sent += len(data)
-                outputfile.write(data)
 
             def send_head(self):
                 server.paths.append(self.path)
