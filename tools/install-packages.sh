@@ -5,7 +5,8 @@
 #   tools/install-packages.sh --list PACKAGE...   only prints the missing ones, one a line
 # Quick and silent when all are there: root, sudo and the mirror are needed only for an install,
 # so a user with a sudo password is asked for it only then. Without root or sudo it stops and
-# names the missing packages for an administrator.
+# names the missing packages for an administrator. It waits while another package manager
+# holds apt's lock (tools/apt.sh).
 set -euo pipefail
 list=
 if [ "${1:-}" = --list ]; then
@@ -37,9 +38,11 @@ if [ "$(id -u)" -ne 0 ]; then
         exit 1
     fi
 fi
+# shellcheck source=tools/apt.sh
+. "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 echo "== Installing: ${missing[*]}" >&2
-"${sudo[@]}" apt-get update -q >&2 ||
-    { echo "apt-get update failed: is Debian's package mirror reachable from here?" >&2 && exit 1; }
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+apt_run "${sudo[@]}" apt-get update -q >&2 ||
+    { echo "apt-get update failed: $apt_reason" >&2 && exit 1; }
+apt_run "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}" >&2 ||
-    { echo "apt-get could not install ${missing[*]}." >&2 && exit 1; }
+    { echo "apt-get could not install ${missing[*]}: $apt_reason" >&2 && exit 1; }

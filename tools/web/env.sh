@@ -1,43 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build's tools: Debian 13's emscripten and Qt host tools, which Debian 12 has in
-# versions too old for Qt for WebAssembly, in a minimal Debian 13 system made with debootstrap
-# from the mirror this machine uses, kept outside the checkout and made once:
+# versions too old for Qt for WebAssembly, in a minimal Debian 13 system kept outside the
+# checkout and made once:
 #   ${XDG_CACHE_HOME:-~/.cache}/mathetrainer/web-env-trixie-<key>
-# where the key hashes the suite and the packages. Prints that folder. Needs root (or sudo) to
-# make it, and for the commands run in it (tools/web/in-env.sh).
+# where the key hashes the suite and the packages. Prints that folder.
+#
+# No root: mmdebstrap makes the system as the calling user, in a user namespace of its own, from
+# the mirror this machine's apt uses, and the files are unpacked as that user's own, so the user
+# can remove them as any other file of theirs. tools/web/in-env.sh runs commands in it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(cd "$here/../.." && pwd)
 
 suite=trixie
 env_packages=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils python3)
-key=$(echo "$suite ${env_packages[*]}" | sha256sum | cut -c1-16)
+# "unshare": made by the user with mmdebstrap; a system made by root is not taken for one.
+key=$(echo "$suite ${env_packages[*]} unshare" | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
 env_dir=$cache/web-env-$suite-$key
-if [ -f "$env_dir/.mathetrainer-env-key" ] && [ "$(cat "$env_dir/.mathetrainer-env-key")" = "$key" ]; then
+ready() { [ "$(cat "$env_dir/.mathetrainer-env-key" 2>/dev/null)" = "$key" ]; }
+if ready; then
     echo "$env_dir"
     exit 0
 fi
 
-"$checkout/tools/install-packages.sh" debootstrap
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null || ! sudo -v; then
-        echo "Making the browser build's Debian 13 system needs root or sudo." >&2
-        exit 1
-    fi
-    sudo=(sudo)
-fi
-# Its commands run with mounts of their own (tools/web/in-env.sh), which needs a root folder
-# that is a mount of its own: not so in a chroot.
-if ! "${sudo[@]}" unshare --mount --propagation private true 2>/dev/null; then
-    echo "The browser build needs a real or virtual machine: here (a chroot or a container) its commands cannot have mounts of their own." >&2
-    exit 1
-fi
-mirror=$(apt-cache policy | awk '$3 ~ /^bookworm\/main$/ && $4 ~ /^(amd64|all)$/ { print $2; exit }')
-[ -n "$mirror" ] || { echo "No Debian mirror is configured in apt." >&2 && exit 1; }
-
+"$checkout/tools/install-packages.sh" mmdebstrap uidmap
+"$here/in-env.sh" --check
 mkdir -p "$cache"
 # The system and, beside it, Qt's source and build: about 3.5 GB in all.
 need_kb=$((3500 * 1024))
@@ -46,21 +35,37 @@ if [ "${free_kb:-0}" -lt "$need_kb" ]; then
     echo "Making the browser build's Debian 13 system needs about 3.5 GB free in $cache; there are $((free_kb / 1024)) MB." >&2
     exit 1
 fi
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+mirror=$(apt-cache policy | awk -v s="$codename/main" '$3 == s && $4 ~ /^(amd64|all)$/ { print $2; exit }')
+[ -n "$mirror" ] || { echo "No Debian mirror for ${codename:-this release} is configured in apt." >&2 && exit 1; }
+
+# One maker at a time; a second caller finds the first one's system when it gets the lock.
 exec 9>"$env_dir.lock"
-flock 9
+if ! flock -n 9; then
+    echo "== Another run is making the browser build's Debian 13 system; waiting for it" >&2
+    flock 9
+fi
+if ready; then
+    echo "$env_dir"
+    exit 0
+fi
 partial=$cache/.partial-web-env-$suite-$key
-"${sudo[@]}" rm -rf --one-file-system "$partial"
-echo "== Making a minimal Debian 13 system for the browser build (a few minutes)" >&2
-"${sudo[@]}" debootstrap --variant=minbase "$suite" "$partial" "$mirror" >"$cache/web-env.log" 2>&1 ||
-    { tail -n 20 "$cache/web-env.log" >&2 && echo "debootstrap failed" >&2 && exit 1; }
-echo "== Installing emscripten and Qt's host tools in it" >&2
-# With Debian 13's source packages too, for Qt's source.
-echo "deb-src $mirror $suite main" | "${sudo[@]}" tee -a "$partial/etc/apt/sources.list" >/dev/null
-"${sudo[@]}" chroot "$partial" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
-    sh -c "apt-get update -q && apt-get install -y -q --no-install-recommends ${env_packages[*]} && apt-get clean" \
-    >>"$cache/web-env.log" 2>&1 ||
-    { tail -n 20 "$cache/web-env.log" >&2 && echo "installing in the Debian 13 system failed" >&2 && exit 1; }
-echo "$key" | "${sudo[@]}" tee "$partial/.mathetrainer-env-key" >/dev/null
-"${sudo[@]}" rm -rf --one-file-system "$env_dir"
-"${sudo[@]}" mv "$partial" "$env_dir"
+rm -rf --one-file-system "$partial"
+mkdir -p "$partial"
+echo "== Making a minimal Debian 13 system for the browser build, with emscripten and Qt's" \
+    "host tools (a few minutes)" >&2
+# A tarball, unpacked here as the user's own files; its device nodes are left out, as the
+# commands in it see this machine's /dev. apt inside runs as the namespace's root, which has no
+# second user to give its downloads to. With Debian 13's source packages too, for Qt's source.
+if ! mmdebstrap --mode=unshare --variant=minbase --include="${env_packages[*]}" \
+    --aptopt='APT::Sandbox::User "root"' \
+    "$suite" - "deb $mirror $suite main" "deb-src $mirror $suite main" 2>"$cache/web-env.log" |
+    tar -x -C "$partial" --exclude='./dev/*' 2>>"$cache/web-env.log"; then
+    tail -n 20 "$cache/web-env.log" >&2
+    echo "Making the Debian 13 system failed; the whole log is $cache/web-env.log." >&2
+    exit 1
+fi
+echo "$key" >"$partial/.mathetrainer-env-key"
+rm -rf --one-file-system "$env_dir"
+mv "$partial" "$env_dir"
 echo "$env_dir"

@@ -20,6 +20,8 @@ checkout=$(cd "$here/../.." && pwd)
 
 # shellcheck source=tools/qt-cache.sh
 . "$checkout/tools/qt-cache.sh"
+# shellcheck source=tools/apt.sh
+. "$checkout/tools/apt.sh"
 qt_cache_options "$@"
 
 "$checkout/tools/install-packages.sh" xz-utils
@@ -48,14 +50,23 @@ qt_required=(
     lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake lib/cmake/Qt6Test/Qt6TestConfig.cmake
 )
 
-# Debian 13's source, from the mirror that its system was made from.
+# Debian 13's source, from the mirror that its system was made from. After a Debian 13 point
+# release the mirror has a newer qt6-base than the system: then the system must be made anew.
 qt_fetch_source() {
-    local fetch=$1.fetch
+    local fetch=$1.fetch env_dir
     rm -rf "$fetch" && mkdir -p "$fetch"
     qt_say "Fetching Debian 13's source of qt6-base $qt_source_version"
-    (cd "$fetch" && "${qt_run[@]}" apt-get source -q --download-only "qt6-base=$qt_source_version" >&2 &&
+    apt_run "${qt_run[@]}" apt-get update -q >&2 ||
+        qt_stop "apt-get update in the Debian 13 system failed: $apt_reason"
+    if ! "${qt_run[@]}" apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_source_version"; then
+        env_dir=$("$here/env.sh")
+        qt_stop "Debian's mirror no longer has the source of qt6-base $qt_source_version that" \
+            "the browser build's Debian 13 system was made with (a Debian 13 point release has" \
+            "come since): remove $env_dir and run this again, which makes the system anew."
+    fi
+    (cd "$fetch" && apt_run "${qt_run[@]}" apt-get source -q --download-only "qt6-base=$qt_source_version" >&2 &&
         "${qt_run[@]}" dpkg-source -x --no-check ./*.dsc src >&2) ||
-        qt_stop "Fetching Debian 13's source of qt6-base $qt_source_version failed."
+        qt_stop "Fetching Debian 13's source of qt6-base $qt_source_version failed: ${apt_reason:-dpkg-source could not unpack it}"
     mv "$fetch/src" "$1" && rm -rf "$fetch"
 }
 

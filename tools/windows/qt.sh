@@ -19,6 +19,8 @@ checkout=$(cd "$here/../.." && pwd)
 
 # shellcheck source=tools/qt-cache.sh
 . "$checkout/tools/qt-cache.sh"
+# shellcheck source=tools/apt.sh
+. "$checkout/tools/apt.sh"
 qt_cache_options "$@"
 
 host_packages=(qt6-base-dev qt6-base-dev-tools)
@@ -71,13 +73,13 @@ qt_fetch_source() {
         printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
             "$mirror" "$codename" "$codename" |
             as_root tee /etc/apt/sources.list.d/mathetrainer-deb-src.sources >/dev/null
-        as_root apt-get update -q >&2 || qt_stop "apt-get update failed: is Debian's mirror reachable?"
+        apt_run as_root apt-get update -q >&2 || qt_stop "apt-get update failed: $apt_reason"
     fi
     qt_say "Fetching Debian's source of qt6-base $qt_source_version"
     local fetch=$1.fetch
     rm -rf "$fetch" && mkdir -p "$fetch"
-    (cd "$fetch" && apt-get source -q "qt6-base=$qt_source_version" >&2) ||
-        qt_stop "apt-get source qt6-base=$qt_source_version failed: Debian's source mirror is not reachable or no longer has it."
+    (cd "$fetch" && apt_run apt-get source -q "qt6-base=$qt_source_version" >&2) ||
+        qt_stop "apt-get source qt6-base=$qt_source_version failed: $apt_reason"
     mv "$(find "$fetch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" "$1" &&
         rm -rf "$fetch"
 }
