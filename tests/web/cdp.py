@@ -3,12 +3,14 @@
 what the browser checks and the browser benchmark share. Standard library only."""
 
 import base64
+import fcntl
 import functools
 import http.server
 import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -68,47 +70,56 @@ class Server:
 
 
 class Browser:
-    """One headless Chromium with one page. Events are kept in arrival order; wait_event picks
-    the first that fits and keeps the others."""
+    """One headless Chromium with one page, on a profile of its own that goes with it."""
 
-    def __init__(self, width=1280, height=800, profile=None):
-        self.profile = profile or tempfile.mkdtemp(prefix="mathetrainer-chromium-")
-        self.own_profile = profile is None
-        to_chromium_r, self.to_chromium = os.pipe()
-        self.from_chromium, from_chromium_w = os.pipe()
-
-        def child_pipes():
-            # Chromium reads from 3 and writes to 4; the pipes may sit on those numbers already.
-            reading, writing = os.dup(to_chromium_r), os.dup(from_chromium_w)
-            os.dup2(reading, 3)
-            os.dup2(writing, 4)
-
-        self.process = subprocess.Popen(
-            [chromium_path(), "--headless", "--no-sandbox", "--remote-debugging-pipe",
-             # WebGL without a GPU, for Qt's canvases.
-             "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-             "--disable-gpu-sandbox", "--no-first-run", "--no-default-browser-check",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--disable-quic", "--mute-audio", "--hide-scrollbars", "--force-color-profile=srgb",
-             "--font-render-hinting=none", f"--window-size={width},{height}",
-             f"--user-data-dir={self.profile}", "about:blank"],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=child_pipes, close_fds=False)
-        os.close(to_chromium_r)
-        os.close(from_chromium_w)
+    def __init__(self, width=1280, height=800):
+        self.profile = tempfile.mkdtemp(prefix="mathetrainer-chromium-")
+        # Chromium reads from descriptor 3 and writes to 4. A shell puts the pipes there, as a
+        # Python function between fork and exec is not safe while the server's thread runs;
+        # they are first moved above 9, so that neither sits on the other's number.
+        pipes = [os.pipe(), os.pipe()]
+        to_chromium_r = fcntl.fcntl(pipes[0][0], fcntl.F_DUPFD_CLOEXEC, 10)
+        from_chromium_w = fcntl.fcntl(pipes[1][1], fcntl.F_DUPFD_CLOEXEC, 10)
+        os.close(pipes[0][0])
+        os.close(pipes[1][1])
+        self.to_chromium, self.from_chromium = pipes[0][1], pipes[1][0]
+        try:
+            self.process = subprocess.Popen(
+                ["sh", "-c", f'exec "$@" 3<&{to_chromium_r} 4>&{from_chromium_w}', "chromium",
+                 chromium_path(), "--headless", "--no-sandbox", "--remote-debugging-pipe",
+                 # WebGL without a GPU, for Qt's canvases.
+                 "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+                 "--disable-gpu-sandbox", "--no-first-run", "--no-default-browser-check",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--disable-quic", "--mute-audio", "--hide-scrollbars",
+                 "--force-color-profile=srgb", "--font-render-hinting=none",
+                 f"--window-size={width},{height}", f"--user-data-dir={self.profile}",
+                 "about:blank"],
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                pass_fds=(to_chromium_r, from_chromium_w), start_new_session=True)
+        except BaseException:
+            self.process = None
+            self.close()
+            raise
+        finally:
+            os.close(to_chromium_r)
+            os.close(from_chromium_w)
         self.buffer = b""
         self.next_id = 0
-        self.events = []
         self.console = []
         self.errors = []
-        target = self.call("Target.createTarget", {"url": "about:blank"}, session=None)
-        self.session = self.call("Target.attachToTarget",
-                                 {"targetId": target["targetId"], "flatten": True},
-                                 session=None)["sessionId"]
-        for domain in ("Page", "Runtime", "Log"):
-            self.call(domain + ".enable")
-        self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        try:
+            target = self.call("Target.createTarget", {"url": "about:blank"}, session=None)
+            self.session = self.call("Target.attachToTarget",
+                                     {"targetId": target["targetId"], "flatten": True},
+                                     session=None)["sessionId"]
+            for domain in ("Page", "Runtime", "Log"):
+                self.call(domain + ".enable")
+            self.call("Emulation.setDeviceMetricsOverride",
+                      {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        except BaseException:
+            self.close()
+            raise
 
     # --- the protocol
     def _receive(self, wait):
@@ -134,6 +145,7 @@ class Browser:
         return self._next_message()
 
     def _keep(self, message):
+        """Notes what the page said on its console and the errors it met."""
         method = message.get("method")
         params = message.get("params", {})
         if method == "Runtime.consoleAPICalled":
@@ -146,7 +158,6 @@ class Browser:
             self.errors.append(details.get("exception", {}).get("description", details["text"]))
         elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
             self.errors.append(params["entry"]["text"] + " " + params["entry"].get("url", ""))
-        self.events.append(message)
 
     def call(self, method, params=None, session="page", timeout=60):
         self.next_id += 1
@@ -229,19 +240,28 @@ class Browser:
         self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def close(self):
-        try:
-            self.call("Browser.close", session=None, timeout=10)
-        except Failure:
-            pass
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
+        """Ends Chromium, with every process it started, and removes its profile."""
+        if self.process is not None:
+            if self.process.poll() is None:
+                try:
+                    self.call("Browser.close", session=None, timeout=10)
+                except (Failure, OSError):
+                    pass
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+            try:
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
             self.process.wait()
-        os.close(self.to_chromium)
-        os.close(self.from_chromium)
-        if self.own_profile:
-            shutil.rmtree(self.profile, ignore_errors=True)
+            self.process = None
+        for fd in (self.to_chromium, self.from_chromium):
+            if fd is not None:
+                os.close(fd)
+        self.to_chromium = self.from_chromium = None
+        shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -3,7 +3,7 @@
 """Uses the trainer's page in headless Chromium as a pupil would: by keyboard, by ear (the
 page's accessibility tree and its spoken announcements), by touch, and offline.
 
-    tools/web/check-page.py DIST [--screenshots DIR]
+    tests/web/check-page.py DIST [--screenshots DIR]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
 number of checks that failed. --screenshots saves the three windows as the checks see them."""
@@ -104,6 +104,26 @@ class Page:
             }}
             return {{ red, dark }}; }})()""")
 
+    def wait_picture(self, drawn, what, timeout=20):
+        """The top window's ink once drawn(ink) holds. Qt puts a picture onto its canvas in a
+        frame of its own, after the window has announced it, and later on a busy machine."""
+        deadline = time.monotonic() + timeout
+        while not drawn(ink := self.picture_ink()):
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"{what} (after {timeout} s): {ink}")
+            self.b.pump(0.1)
+        return ink
+
+    def settled_picture(self, timeout=20):
+        """The top window's ink once two readings a moment apart agree and show something."""
+        readings = [None]
+
+        def settled(ink):
+            readings.append(ink)
+            return ink == readings[-2] and ink["dark"] > 0
+
+        return self.wait_picture(settled, "the window's picture never settled", timeout)
+
     def deep_focus(self):
         """The element that has the keyboard, inside Qt's shadow tree too."""
         return self.b.evaluate("""(() => { let e = document.activeElement;
@@ -173,12 +193,12 @@ def check_graph_window(page, shots):
     page.menu("f", "e")
     window = page.wait_window("Exponentialfunktionen")
     fits(window, "The window")
-    blank = page.picture_ink()
+    blank = page.settled_picture()
     page.alt("n")
     task = page.wait_spoken("Neue Aufgabe. Der Graph")
-    ink = page.picture_ink()
-    if ink["red"] < blank["red"] + 2000 or ink["dark"] < blank["dark"] + 300:
-        raise cdp.Failure(f'"Neu" drew too little: {blank} before, {ink} after')
+    ink = page.wait_picture(lambda ink: ink["red"] >= blank["red"] + 2000
+                            and ink["dark"] >= blank["dark"] + 300,
+                            f'"Neu" drew too little: {blank} before, after')
     page.alt("h")
     hint = page.wait_spoken("Hilfe: rot markiert sind die Punkte")
     if reading_points(hint) != reading_points(task):
@@ -229,14 +249,10 @@ def check_triangle_window(page, shots):
     fits(window, "The window")
     page.alt("n")
     task = page.wait_spoken("Neue Aufgabe")
-    ink = page.picture_ink()
-    if ink["dark"] < 500:
-        raise cdp.Failure(f'"Neu" drew too little: {ink}')
+    ink = page.wait_picture(lambda ink: ink["dark"] >= 500, '"Neu" drew too little')
     page.alt("h")
-    page.b.pump(0.5)
-    marked = page.picture_ink()
-    if marked["red"] <= ink["red"]:
-        raise cdp.Failure(f'"Hilfe" marked nothing in red: {ink} before, {marked} after')
+    page.wait_picture(lambda marked: marked["red"] > ink["red"],
+                      f'"Hilfe" marked nothing in red: {ink} before, after')
     before = page.spoken()
     page.alt("p")
     solution = page.b.wait_for(f"""(t => t != {json.dumps(before)} && t)

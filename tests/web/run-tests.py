@@ -3,7 +3,7 @@
 """Runs the core's tests, built for the browser, each in a page of headless Chromium, as the
 trainer's page runs its program: the same WebAssembly, the same Qt platform, the same fonts.
 
-    tools/web/run-tests.py BUILD_DIR [NAME...]
+    tests/web/run-tests.py BUILD_DIR [NAME...]
 
 Prints each test's report and ends with the number of tests that failed as its status."""
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the trainer and the core's tests for the browser (tools/web/build.sh), then runs them
-# in headless Chromium: first the core's tests, each in a page (tools/web/run-tests.py), then
-# the trainer's page as a pupil uses it (tools/web/check-page.py: keyboard, screen reader,
+# in headless Chromium: first the core's tests, each in a page (tests/web/run-tests.py), then
+# the trainer's page as a pupil uses it (tests/web/check-page.py: keyboard, screen reader,
 # touch, offline). Arguments go to check-page.py (for example --screenshots DIR).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -10,7 +10,7 @@ tools/install-packages.sh chromium python3
 tools/web/build.sh
 failed=0
 echo "== The core's tests in the browser"
-tools/web/run-tests.py build-web || failed=1
+tests/web/run-tests.py build-web || failed=1
 echo "== The page, used as a pupil uses it"
-tools/web/check-page.py dist/web "$@" || failed=1
+tests/web/check-page.py dist/web "$@" || failed=1
 exit $failed
