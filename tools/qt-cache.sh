@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2154 # the caller sets the qt_ variables named below
 # The cache of a Qt built for another platform, kept outside the checkout and built once:
-# sourced by the script that knows how to build that Qt (tools/windows/qt.sh). The caller sets
+# sourced by the script that knows how to build that Qt (tools/windows/qt.sh, tools/web/qt.sh).
+# The caller sets
 #   qt_cache      the cache folder
 #   qt_name       the Qt's folder in it, qt-<version>-<platform>-<key>
 #   qt_key        a hash of everything that shapes this Qt

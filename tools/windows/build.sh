@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the trainer for 64-bit Windows on Debian 12: mathetrainer.exe, a portable .zip and an
-# installer, all in dist/. The static Qt it links comes from tools/windows/qt.sh, which builds
-# it once into a cache outside the checkout (or reads it from MATHETRAINER_QT_ARCHIVE).
+# Builds the trainer for 64-bit Windows on Debian 12: mathetrainer.exe, a portable .zip, an
+# NSIS installer and an MSI, all in dist/ (beside the browser build's dist/web/, which stays).
+# The static Qt it links comes from tools/windows/qt.sh, which builds it once into a cache
+# outside the checkout (or reads it from MATHETRAINER_QT_ARCHIVE).
 #
 #   tools/windows/build.sh           Qt if needed, then the program and the packages
 #   tools/windows/build.sh --tests   the same, and the test suite built for Windows too
-# The options of tools/windows/qt.sh are taken here too, as --qt-only (only the Qt),
-# --qt-key and --write-qt-archive DIR.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -18,9 +17,6 @@ mode=all
 case "${1:-}" in
 "") ;;
 --tests) mode=tests && packages+=("${test_packages[@]}") ;;
---qt-only) exec tools/windows/qt.sh >/dev/null ;;
---qt-key) exec tools/windows/qt.sh --key ;;
---write-qt-archive) exec tools/windows/qt.sh --write-archive "${2:?"--write-qt-archive needs the folder to write the archive into"}" ;;
 *)
     echo "Unknown option '$1': see the head of $0." >&2
     exit 2
@@ -43,7 +39,8 @@ targets=(--target windows-packages)
 [ "$mode" = tests ] && targets=()
 say "Building the trainer for Windows"
 cmake --build --preset windows "${targets[@]}" >&2
-rm -rf dist && mkdir -p dist
+mkdir -p dist
+find dist -maxdepth 1 -type f -delete
 cp build-windows/app/mathetrainer.exe build-windows/dist/* dist/
 say "Ready in dist/:"
 (cd dist && ls -l) >&2
