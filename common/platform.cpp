@@ -10,11 +10,56 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QTimer>
 
 #include <emscripten/val.h>
 
+namespace {
+
+// When a window closes, the page leaves the window below it inactive, and an inactive window
+// takes no keys: the main window's menu could no longer be reached by keyboard after an
+// exercise window was closed by keyboard. The window left is activated again, as a desktop's
+// window manager does, once the closed one is gone.
+class ActivateWindowLeft : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            QTimer::singleShot(0, this, &ActivateWindowLeft::activateLeft);
+        return false;
+    }
+
+private:
+    static void activateLeft()
+    {
+        const QWidget *active = QApplication::activeWindow();
+        if (active && active->isVisible())
+            return;
+        QWidget *left = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window->windowType() == Qt::Popup
+                || window->windowType() == Qt::ToolTip)
+                continue;
+            if (left)
+                return; // more than one: the pupil chooses
+            left = window;
+        }
+        if (left)
+            left->activateWindow();
+    }
+};
+
+} // namespace
+
 void preparePlatform()
 {
+    qApp->installEventFilter(new ActivateWindowLeft(qApp));
+
     // The faces the desktop program shows on Linux: Liberation Sans and Liberation Mono,
     // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, which Qt brings
     // to the browser, is the controls' face.

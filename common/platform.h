@@ -10,8 +10,8 @@ class QWidget;
 // a modal window is open, has no fonts and no regional settings of its own, and Qt does not
 // pass announcements on to the page's screen reader.
 
-// Before the first window: in the browser, the faces of the pictures and the controls and the
-// German number format; elsewhere nothing.
+// Before the first window: in the browser, the faces of the pictures and the controls, the
+// German number format, and the window left activated when another closes; elsewhere nothing.
 void preparePlatform();
 
 // Shows an exercise window modally: the main window takes no input until it is closed.

@@ -2,7 +2,7 @@
 // Starts the trainer in the page, and keeps its files for use without a network.
 'use strict';
 
-// What the page does for Qt's windows once they are there: names, keyboard focus, activation.
+// What the page does for Qt's windows once they are there: names and keyboard focus.
 function attend(screen) {
     const container = () => screen.querySelector('#qt-shadow-container')?.shadowRoot;
     if (container())
@@ -37,30 +37,6 @@ function attendWindows(root) {
         if (document.activeElement === document.body && focused?.isConnected)
             focused.focus();
     }));
-
-    // When an exercise window goes (closed with Alt+E, for instance), Qt leaves the main window
-    // inactive, and an inactive window takes no keys: its menu could no longer be reached by
-    // keyboard. A click on it makes it active, so the page gives it one, in the empty corner
-    // of its client area.
-    const shownWindows = () => Array.from(root.querySelectorAll('.qt-window'))
-        .filter(w => w.getBoundingClientRect().width > 0);
-    let shown = shownWindows().length;
-    new MutationObserver(() => {
-        const now = shownWindows();
-        const fewer = now.length < shown;
-        shown = now.length;
-        if (!fewer || now.length !== 1 || !now[0].classList.contains('inactive'))
-            return;
-        const canvas = now[0].querySelector('canvas');
-        const box = canvas?.getBoundingClientRect();
-        if (!box)
-            return;
-        const at = { bubbles: true, composed: true, clientX: box.right - 2, clientY: box.bottom - 2,
-                     pointerId: 1, pointerType: 'mouse', isPrimary: true, button: 0 };
-        canvas.dispatchEvent(new PointerEvent('pointerdown', { ...at, buttons: 1 }));
-        canvas.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
-    }).observe(root, { subtree: true, attributes: true, attributeFilter: ['style', 'class'],
-                       childList: true });
 }
 
 (async () => {

@@ -74,7 +74,7 @@ class Browser:
 
     def __init__(self, width=1280, height=800):
         self.profile = tempfile.mkdtemp(prefix="mathetrainer-chromium-")
-        # Chromium reads from descriptor 3 and writes to 4. A shell puts the pipes there, as a
+        # Chromium reads from descriptor 3 and writes to 4. bash puts the pipes there, as a
         # Python function between fork and exec is not safe while the server's thread runs;
         # they are first moved above 9, so that neither sits on the other's number.
         pipes = [os.pipe(), os.pipe()]
@@ -85,7 +85,7 @@ class Browser:
         self.to_chromium, self.from_chromium = pipes[0][1], pipes[1][0]
         try:
             self.process = subprocess.Popen(
-                ["sh", "-c", f'exec "$@" 3<&{to_chromium_r} 4>&{from_chromium_w}', "chromium",
+                ["bash", "-c", f'exec "$@" 3<&{to_chromium_r} 4>&{from_chromium_w}', "chromium",
                  chromium_path(), "--headless", "--no-sandbox", "--remote-debugging-pipe",
                  # WebGL without a GPU, for Qt's canvases.
                  "--enable-unsafe-swiftshader", "--use-angle=swiftshader",

@@ -3,10 +3,11 @@
 """Uses the trainer's page in headless Chromium as a pupil would: by keyboard, by ear (the
 page's accessibility tree and its spoken announcements), by touch, and offline.
 
-    tests/web/check-page.py DIST [--screenshots DIR]
+    tests/web/check-page.py DIST [--screenshots DIR] [CHECK...]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
-number of checks that failed. --screenshots saves the three windows as the checks see them."""
+number of checks that failed. --screenshots saves the three windows as the checks see them;
+CHECK names the checks to run (start, graph_window, …), all by default."""
 
 import argparse
 import json
@@ -92,13 +93,14 @@ class Page:
         return found
 
     def picture_ink(self):
-        """Red and dark pixels in the top window's canvas."""
+        """Red and dark pixels that Qt has put onto the top window's canvas."""
         return self.b.evaluate(f"""(() => {{
             const canvases = {SHADOW}.querySelectorAll("canvas.qt-window-content");
             const c = canvases[canvases.length - 1];
             const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
             let red = 0, dark = 0;
             for (let i = 0; i < d.length; i += 4) {{
+                if (d[i + 3] < 255) continue;  // not drawn yet
                 if (d[i] > 180 && d[i + 1] < 80 && d[i + 2] < 80) red++;
                 if (d[i] < 60 && d[i + 1] < 60 && d[i + 2] < 60) dark++;
             }}
