@@ -24,8 +24,11 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 
 export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=wayland-mathetrainer
+# The tests make their key presses and clicks inside the program, so Weston sees no input at all:
+# without --idle-time=0 it locks the screen after five minutes, and from then on no window gets
+# the keyboard.
 DISPLAY=:$(cat "$work/display") weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
-    --no-config --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
+    --no-config --idle-time=0 --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -S "$work/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$work/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log" >&2; echo "Weston did not start" >&2; exit 1; }
@@ -34,8 +37,23 @@ unset DISPLAY
 export QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8
 failed=()
 for t in "${tests[@]}"; do
-    # A hanging window test fails after five minutes instead of holding up the run.
-    if timeout 300 "build/tests/$t" -silent; then echo "wayland: $t passed"; else failed+=("$t"); fi
+    log=$work/${t//\//_}.log
+    start=$SECONDS
+    # Each test takes seconds; one that hangs fails after two minutes instead of holding up the
+    # run, and QtTest then shows where it stood.
+    status=0
+    timeout --kill-after=30 120 "build/tests/$t" >"$log" 2>&1 || status=$?
+    if [ "$status" = 0 ]; then
+        echo "wayland: $t passed ($((SECONDS - start)) s)"
+        continue
+    fi
+    failed+=("$t")
+    cat "$log" >&2
+    if [ "$status" = 124 ]; then
+        echo "wayland: $t timed out after $((SECONDS - start)) s" >&2
+    else
+        echo "wayland: $t failed (exit status $status)" >&2
+    fi
 done
 if ((${#failed[@]})); then
     echo "wayland: failed: ${failed[*]}" >&2

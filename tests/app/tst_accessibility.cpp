@@ -229,5 +229,5 @@ void TestAccessibility::topicsOpenThroughTheMenu()
     QCOMPARE(opened, caption);
 }
 
-QTEST_MAIN(TestAccessibility)
+WINDOW_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

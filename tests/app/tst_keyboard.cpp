@@ -106,5 +106,5 @@ void TestKeyboard::graphByKeyboard()
     QTRY_VERIFY(Parabel->isHidden());
 }
 
-QTEST_MAIN(TestKeyboard)
+WINDOW_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

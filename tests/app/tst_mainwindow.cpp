@@ -311,5 +311,5 @@ void TestMainWindow::geometryEntryBlocksModelessGraphWindow()
     QVERIFY(form->parabel().isVisible());
 }
 
-QTEST_MAIN(TestMainWindow)
+WINDOW_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -33,5 +33,5 @@ void TestQuit::closingMainWindowEndsProgram()
     QVERIFY(!timedOut);
 }
 
-QTEST_MAIN(TestQuit)
+WINDOW_TEST_MAIN(TestQuit)
 #include "tst_quit.moc"

@@ -281,5 +281,5 @@ void TestSpeech::panelsAreNamedGroups()
     QCOMPARE(iface->text(QAccessible::Name), name);
 }
 
-QTEST_MAIN(TestSpeech)
+WINDOW_TEST_MAIN(TestSpeech)
 #include "tst_speech.moc"

@@ -1080,5 +1080,5 @@ void TestParabel::closing()
     QVERIFY(window->isHidden());
 }
 
-QTEST_MAIN(TestParabel)
+WINDOW_TEST_MAIN(TestParabel)
 #include "tst_parabel.moc"

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 QLocale germanLocale()
 {
     return QLocale(QLocale::German, QLocale::Germany);
@@ -18,7 +21,21 @@ bool desktopPlacesWindows()
 
 bool waitForKeyboard(QWidget *window)
 {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return true;
+    const QWidget *active = QApplication::activeWindow();
+    qWarning("%s did not get the keyboard; it is with %s", qPrintable(window->objectName()),
+             active ? qPrintable(active->objectName())
+                    : "no window of the program (an idle or locked desktop gives it to none)");
+    return false;
+}
+
+int windowTestResult(int result)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return result;
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
 
 void whileModal(const std::function<void(QWidget *modal)> &inside)

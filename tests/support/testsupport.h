@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QtWidgets>
 
 #include <functional>
@@ -30,8 +31,26 @@ template <typename T = QWidget> T *child(const QObject *parent, const QString &n
 bool desktopPlacesWindows();
 
 // Waits until the window has the keyboard. Under Wayland the desktop hands it over some time
-// after the window is shown, and Qt cannot ask for it.
+// after the window is shown, and Qt cannot ask for it. A window that does not get it within
+// five seconds is reported, with the window that has it instead.
 [[nodiscard]] bool waitForKeyboard(QWidget *window);
+
+// What a window test's main() returns. Under Wayland the process ends right here instead: Qt
+// 6.4's Wayland connection can deadlock while it is torn down (an event thread quits with a
+// read still prepared, and the other one waits for that read for ever), which would turn a
+// passed test into one that hangs.
+int windowTestResult(int result);
+
+// QTEST_MAIN for the tests that show windows, ending them through windowTestResult().
+#define WINDOW_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return windowTestResult(QTest::qExec(&tc, argc, argv));                                    \
+    }
 
 // Runs `inside` once a modal window is up, then closes that window, so that the exec() the
 // test calls next returns. Failures inside are to be recorded, not asserted, since a QVERIFY

@@ -699,5 +699,5 @@ void TestTrigForm::accessibleNames()
     QCOMPARE(solution->text(QAccessible::Name), QString("Lösung: c = 8,5 cm"));
 }
 
-QTEST_MAIN(TestTrigForm)
+WINDOW_TEST_MAIN(TestTrigForm)
 #include "tst_trigform.moc"
