@@ -12,7 +12,7 @@ fi
 clang-format --dry-run --Werror "${files[@]}"
 # Every script: by name, or by its first line where it has no .sh.
 mapfile -t scripts < <(git ls-files | while read -r f; do
-    case $f in
+    case ${f##*/} in
     *.sh) echo "$f" ;;
     *.*) ;;
     *) [ -f "$f" ] && head -n 1 "$f" | grep -qE '^#!.*\b(ba)?sh\b' && echo "$f" ;;

@@ -9,7 +9,14 @@ build=${MONKEY_BUILD:-build}
 actions=${1:-50000}
 seed=${2:-$(date +%s%N)}
 if [ ! -x "$build/tests/monkey/monkey" ]; then
-    tools/setup.sh --all >/dev/null
+    case $build in
+    build) tools/setup.sh --all >/dev/null ;;
+    build-sanitize) tools/sanitize.sh --build-only ;;
+    *)
+        echo "No monkey in $build: build the tree there first." >&2
+        exit 1
+        ;;
+    esac
 fi
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One "Neu" of the chosen window ("triangle" or "graph"), counted by callgrind between the
-// client requests; start under valgrind --tool=callgrind --collect-atstart=no.
+// One "Neu" of the chosen window and mode ("triangle rw", "triangle sinus", "graph power" or
+// "graph expo"), counted by callgrind between the client requests; start under
+// valgrind --tool=callgrind --collect-atstart=no.
 #include "app/form1.h"
 #include "common/randomsource.h"
 #include "graphs/parabel.h"
@@ -9,14 +10,24 @@
 #include <QApplication>
 #include <valgrind/callgrind.h>
 
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const bool graph = argc > 1 && std::strcmp(argv[1], "graph") == 0;
-    const bool sineLaw = argc > 2 && std::strcmp(argv[2], "sinus") == 0;
-    const bool exponential = argc > 2 && std::strcmp(argv[2], "expo") == 0;
+    const auto is
+        = [&](int i, const char *word) { return argc > i && std::strcmp(argv[i], word) == 0; };
+    const bool graph = is(1, "graph");
+    const bool sineLaw = is(2, "sinus");
+    const bool exponential = is(2, "expo");
+    // A misspelt mode must not be counted silently as the other one.
+    const bool known = argc == 3
+        && (graph ? exponential || is(2, "power") : is(1, "triangle") && (sineLaw || is(2, "rw")));
+    if (!known) {
+        std::fprintf(stderr, "usage: neu_instructions triangle rw|sinus, or graph power|expo\n");
+        return 2;
+    }
     MersenneRandom random;
     TForm1 form(random);
     TTrigForm *TrigForm = &form.trigForm();

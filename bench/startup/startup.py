@@ -6,7 +6,7 @@ Runs both programs alternately, headless (offscreen) and under Xvfb, takes the t
 before the process starts to its first painted main window, and the peak resident memory.
 Then counts the instructions of one "Neu" in each exercise window with callgrind. Prints a table.
 
-    bench/startup/startup.py [--build build] [--runs 30]
+    bench/startup/startup.py [--build build] [--runs 60]
 """
 import argparse
 import os

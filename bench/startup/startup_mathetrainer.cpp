@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own start-up (as app/main.cpp), with the first-paint probe on the main window.
+// The program's own start-up (as app/main.cpp, without the browser's preparation and the Wayland
+// desktop file name), with the first-paint probe on the main window.
 #include "app/form1.h"
 #include "app/startup.h"
 #include "common/randomsource.h"
