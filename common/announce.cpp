@@ -82,7 +82,7 @@ private:
 
 void announce(QWidget *window, const QString &text)
 {
-    if (!window || text.isEmpty())
+    if (!window)
         return;
     LastAnnouncement *last = LastAnnouncement::of(window);
     if (!last)

@@ -153,10 +153,12 @@ void drawReadingMarks(QPainter &painter, const QList<PixelPoint> &points, PixelP
     QPen guide(red, 2, Qt::DashLine);
     for (const PixelPoint &point : points) {
         painter.setPen(guide);
-        if (point.X != crossing.X)
+        // A point on the y-axis needs no guides: one would have no length, the other lie on
+        // the axis.
+        if (point.X != crossing.X) {
             painter.drawLine(point.X, point.Y, crossing.X, point.Y);
-        if (point.Y != crossing.Y && point.X != crossing.X)
             painter.drawLine(point.X, point.Y, point.X, crossing.Y);
+        }
         painter.setPen(QPen(red, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPoint(point.X, point.Y), 5, 5);

@@ -45,7 +45,8 @@ void koordinatensystem(QPainter &painter, const QRect &area, int32_t NX, int32_t
 // Each stroke as lines between its samples, drawn with linePixels: a curve and its mirror image
 // get mirror-image pixels, which Qt's own line rule does not give.
 void drawCurve(QPainter &painter, const QList<QPolygon> &strokes);
-// Red rings on the reading points, with guide lines to the axes that cross at crossing.
+// Red rings on the reading points, which lie above the x-axis, with guide lines to the axes
+// that cross at crossing.
 void drawReadingMarks(QPainter &painter, const QList<PixelPoint> &points, PixelPoint crossing);
 // The whole picture onto a cleared area.
 void drawGraphPicture(QPainter &painter, const QRect &area, const GraphPicture &picture);

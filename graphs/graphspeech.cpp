@@ -31,8 +31,8 @@ QString taskSentence(const GraphTask &task, const QLocale &locale)
 {
     if (task.T == GraphMode::Exponential) {
         const QStringList points = readingPointTexts(task, locale);
-        if (points.size() != 2)
-            return QStringLiteral("Neue Aufgabe.");
+        // "Neu" has drawn the base, so both reading points exist.
+        Q_ASSERT(points.size() == 2);
         const bool rising = task.Q1 > 1;
         return QStringLiteral("Neue Aufgabe. Der Graph %1 und nähert sich %2 der x-Achse. Er "
                               "geht durch die Punkte %3 und %4.")
@@ -66,8 +66,7 @@ QString taskSentence(const GraphTask &task, const QLocale &locale)
 QString marksSentence(const GraphTask &task, const QLocale &locale)
 {
     const QStringList points = readingPointTexts(task, locale);
-    if (points.isEmpty())
-        return QString();
+    Q_ASSERT(points.size() == 2);
     return QStringLiteral("Hilfe: rot markiert sind die Punkte %1.")
         .arg(points.join(QStringLiteral(" und ")));
 }

@@ -283,7 +283,7 @@ void TParabel::Edit4Change()
 void TParabel::BitBtn1Click()
 {
     // Marks only a drawn exponential task; the marks last until the next "Neu".
-    if (AUFGABE.T != GraphMode::Exponential || !m_picture.crossing)
+    if (AUFGABE.T != GraphMode::Exponential)
         return;
     if (m_picture.marks.isEmpty()) {
         m_picture.marks = graphs::readingPoints(AUFGABE);

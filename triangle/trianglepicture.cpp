@@ -36,8 +36,8 @@ QList<QLine> rightAngleMark(PixelPoint vertex, PixelPoint leg1, PixelPoint leg2)
     constexpr Extended size = 10; // pixels
     const Extended l1 = std::hypot(static_cast<Extended>(leg1.X - vertex.X), leg1.Y - vertex.Y);
     const Extended l2 = std::hypot(static_cast<Extended>(leg2.X - vertex.X), leg2.Y - vertex.Y);
-    if (l1 == 0 || l2 == 0)
-        return {};
+    // A right-angled task's A lies left of C, and B is away from C.
+    Q_ASSERT(l1 > 0 && l2 > 0);
     const QPoint c = qpoint(vertex);
     const QPoint u(roundEven((leg1.X - vertex.X) / l1 * size),
                    roundEven((leg1.Y - vertex.Y) / l1 * size));
@@ -173,8 +173,7 @@ void drawHelpMarks(QPainter &painter, const HelpMarks &marks)
 
 void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &picture)
 {
-    if (picture.frame.isEmpty())
-        return;
+    Q_ASSERT(!picture.frame.isEmpty());
     painter.save();
     painter.scale(qreal(size.width()) / picture.frame.width(),
                   qreal(size.height()) / picture.frame.height());

@@ -73,5 +73,6 @@ struct TrianglePicture
 };
 
 // The picture stretched to size: drawn anew at that size, so a larger window shows crisp
-// lines, not blown-up pixels. Draws nothing before the first task or marks.
+// lines, not blown-up pixels. The frame is never empty: the window shows a picture only once a
+// task or marks have given it one.
 void drawTrianglePicture(QPainter &painter, QSize size, const TrianglePicture &picture);
