@@ -56,11 +56,20 @@ namespace {
 // exp and ln of extended numbers in double precision only.)
 Extended exponentialRow(const GraphTask &task, int32_t steps)
 {
-    const Extended b = task.Q1;
+    Extended b = task.Q1;
     if (!(b > 0)) // no exponential task yet: no number, or the row of 0 · ...
         return gridCentre
             - gridStep
             * (task.A1 * std::exp(static_cast<Extended>(steps) / gridStep * std::log(b)) - 5);
+    if (b < 1) {
+        // A base 1/k is stored as the double nearest to it, a little off for 1/3 and 1/5, so
+        // that its powers miss whole rows; (1/k)^X = k^-X with the whole k meets them.
+        const Extended k = std::round(1 / b);
+        if (static_cast<double>(1 / k) == task.Q1) {
+            b = k;
+            steps = -steps;
+        }
+    }
     const int32_t whole = steps / gridStep;
     const int32_t rest = steps % gridStep; // with the sign of steps
     Extended above = gridStep * task.A1;

@@ -182,7 +182,7 @@ void TestEveryTask::graphs()
         QVERIFY(random.allInRange());
         addGraph(all, task, typed);
     }
-    QCOMPARE(all.hex(), QByteArray("7fafa335ccf5d872"));
+    QCOMPARE(all.hex(), QByteArray("8e885da5618fde6a"));
 }
 
 QTEST_GUILESS_MAIN(TestEveryTask)

@@ -136,15 +136,20 @@ void TestGraphTask::throughGridPoints_data()
 
     // Every sample where a · b^x is a whole number of rows, worked out in whole numbers:
     // row = 320 - 30 · a · b^x. b^x = (p/q)^e, with x = e · step for the bases 4 and 1/4,
-    // whose square roots are 2 and 1/2.
+    // whose square roots are 2 and 1/2. The thirds and fifths are stored as the task stores
+    // them, a little off.
     struct Base
     {
+        const char *name;
         double b;
         qint64 p, q;
         int step; // the columns of one power of p/q
     };
-    const Base bases[] = { { 2, 2, 1, 30 }, { 3, 3, 1, 30 },   { 4, 2, 1, 15 },
-                           { 5, 5, 1, 30 }, { 0.5, 1, 2, 30 }, { 0.25, 1, 2, 15 } };
+    const Base bases[]
+        = { { "2", 2, 2, 1, 30 },      { "3", 3, 3, 1, 30 },
+            { "4", 4, 2, 1, 15 },      { "5", 5, 5, 1, 30 },
+            { "1/2", 0.5, 1, 2, 30 },  { "1/3", static_cast<double>(1.0L / 3), 1, 3, 30 },
+            { "1/4", 0.25, 1, 2, 15 }, { "1/5", static_cast<double>(1.0L / 5), 1, 5, 30 } };
     for (int a = 1; a <= 2; ++a) {
         for (const Base &base : bases) {
             for (int e = -150 / base.step; e <= 150 / base.step; ++e) {
@@ -156,7 +161,7 @@ void TestGraphTask::throughGridPoints_data()
                 if (above % below != 0 || 320 - above / below <= 5)
                     continue;
                 const int column = 170 + e * base.step;
-                QTest::addRow("%d * %g^x at column %d", a, base.b, column)
+                QTest::addRow("%d * %s^x at column %d", a, base.name, column)
                     << GraphTask { 5, 10,    GraphMode::Exponential, Mirroring::AfterExponential, 0,
                                    a, base.b }
                     << column << int(320 - above / below);
