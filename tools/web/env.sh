@@ -54,13 +54,14 @@ rm -rf --one-file-system "$partial"
 mkdir -p "$partial"
 echo "== Making a minimal Debian 13 system for the browser build, with emscripten and Qt's" \
     "host tools (a few minutes)" >&2
-# A tarball, unpacked here as the user's own files; its device nodes are left out, as the
-# commands in it see this machine's /dev. apt inside runs as the namespace's root, which has no
-# second user to give its downloads to. With Debian 13's source packages too, for Qt's source.
+# A tarball, unpacked here as the user's own files (root's too: the namespace the commands run
+# in knows no other user); its device nodes are left out, as the commands in it see this
+# machine's /dev. apt inside runs as the namespace's root, which has no second user to give its
+# downloads to. With Debian 13's source packages too, for Qt's source.
 if ! mmdebstrap --mode=unshare --variant=minbase --include="${env_packages[*]}" \
     --aptopt='APT::Sandbox::User "root"' \
     "$suite" - "deb $mirror $suite main" "deb-src $mirror $suite main" 2>"$cache/web-env.log" |
-    tar -x -C "$partial" --exclude='./dev/*' 2>>"$cache/web-env.log"; then
+    tar -x -C "$partial" --no-same-owner --exclude='./dev/*' 2>>"$cache/web-env.log"; then
     tail -n 20 "$cache/web-env.log" >&2
     echo "Making the Debian 13 system failed; the whole log is $cache/web-env.log." >&2
     exit 1
