@@ -5,7 +5,6 @@
 #include "common/rounding.h"
 
 #include <cmath>
-#include <limits>
 
 namespace graphs {
 
@@ -56,11 +55,7 @@ namespace {
 // exp and ln of extended numbers in double precision only.)
 Extended exponentialRow(const GraphTask &task, int32_t steps)
 {
-    Extended b = task.Q1;
-    if (!(b > 0)) // no exponential task yet: no number, or the row of 0 · ...
-        return gridCentre
-            - gridStep
-            * (task.A1 * std::exp(static_cast<Extended>(steps) / gridStep * std::log(b)) - 5);
+    Extended b = task.Q1; // 2 to 5 or 1/2 to 1/5: the curve is drawn after the base
     if (b < 1) {
         // A base 1/k is stored as the double nearest to it, a little off for 1/3 and 1/5, so
         // that its powers miss whole rows; (1/k)^X = k^-X with the whole k meets them.
@@ -90,9 +85,7 @@ std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
     // Computed about the grid centre; the axes are placed around the curve.
     Extended row;
     if (task.T == GraphMode::Exponential) {
-        row = exponentialRow(task, I - gridCentre);
-        if (task.R == Mirroring::Mirrored)
-            row = 2 * gridCentre - row;
+        row = exponentialRow(task, I - gridCentre); // never mirrored
     } else {
         const Extended X = static_cast<Extended>(I - gridCentre) / gridStep;
         Extended Y = 1;
@@ -103,11 +96,9 @@ std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I)
         row = gridCentre - gridStep * Y;
     }
     row = std::trunc(row);
-    // A base of 0 (no exponential task yet) gives no number; far rows stay far but finite.
-    if (!std::isfinite(row) || row <= 5)
+    if (row <= 5)
         return std::nullopt;
-    constexpr Extended farRow = std::numeric_limits<int32_t>::max() / 2;
-    return static_cast<int32_t>(std::min(row, farRow));
+    return static_cast<int32_t>(row); // at most about 19000, for x^4 at the grid's edge
 }
 
 QList<QPolygon> plotCurve(const GraphTask &task)

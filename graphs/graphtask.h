@@ -60,8 +60,8 @@ void drawTask(GraphTask &task, GraphMode mode, RandomSource &random);
 // Pixel position of the axis crossing (NX, NY).
 PixelPoint axisCrossing(const GraphTask &task);
 
-// Row of the sample at column I, or nothing when it is not drawn (row 5 or above, or not a
-// number at all).
+// Row of the sample at column I of a drawn task, or nothing when it is not drawn (row 5 or
+// above).
 std::optional<int32_t> sampleRow(const GraphTask &task, int32_t I);
 
 // The 301 samples of columns 20 to 320 as strokes of connected samples; an invisible sample
