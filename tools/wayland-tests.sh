@@ -12,8 +12,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/mathetrainer-wayland.XXXXXX")
 chmod 700 "$work"
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    # Weston before Xvfb: with its X server gone first, Weston took up to 40 s to end.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
