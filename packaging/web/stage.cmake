@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the page together in OUT: the program's files from BIN, the page's own from SRC, the
 # icons from ICONS, the licence, and the service worker with the list of every file and a cache name that
-# changes with their contents.
+# changes with their contents; the page asks for the program's files with that name's digest.
 #   cmake -DBIN=... -DSRC=... -DICONS=... -DLICENSE=... -DOUT=... -DVERSION=... -P stage.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -25,3 +25,7 @@ string(SUBSTRING ${digest} 0 12 digest)
 set(WEB_CACHE "mathetrainer-${VERSION}-${digest}")
 set(WEB_FILES "${listed}")
 configure_file(${SRC}/sw.js.in ${OUT}/sw.js @ONLY)
+# The page names the program's files with the same digest, as their version.
+file(READ ${OUT}/index.html page)
+string(REPLACE "@WEB_VERSION@" "${digest}" page "${page}")
+file(WRITE ${OUT}/index.html "${page}")

@@ -2,6 +2,32 @@
 // Starts the trainer in the page, and keeps its files for use without a network.
 'use strict';
 
+// The page's version, with which index.html names the program's files.
+const version = new URL(document.currentScript?.src ?? location.href).search;
+
+// What keeps the trainer from starting, said to whoever opened the page.
+class Hindernis extends Error {}
+
+// The program, compiled while it downloads. A server that sends it under another type than
+// application/wasm still sends the same bytes: they are compiled once they are all there,
+// which only takes a little longer.
+async function program() {
+    const response = await fetch('mathetrainer.wasm' + version);
+    if (!response.ok)
+        throw new Hindernis(`Der Webserver liefert die Datei mathetrainer.wasm nicht (${response.status}): bitte den ganzen Ordner dist/web auf den Server kopieren.`);
+    const type = response.headers.get('Content-Type')?.split(';')[0].trim().toLowerCase();
+    try {
+        if (type === 'application/wasm')
+            return await WebAssembly.compileStreaming(response);
+        console.warn(`Der Webserver liefert mathetrainer.wasm als ${type ?? 'Datei ohne Typ'}, nicht als application/wasm: der Mathetrainer startet so etwas später.`);
+        return await WebAssembly.compile(await response.arrayBuffer());
+    } catch (error) {
+        if (error instanceof WebAssembly.CompileError)
+            throw new Hindernis('Die Datei mathetrainer.wasm auf dem Webserver ist kein lauffähiges Programm: bitte den Ordner dist/web neu auf den Server kopieren.');
+        throw error;
+    }
+}
+
 // What the page does for Qt's windows once they are there: names and keyboard focus.
 function attend(screen) {
     const container = () => screen.querySelector('#qt-shadow-container')?.shadowRoot;
@@ -17,6 +43,13 @@ function attend(screen) {
 }
 
 function attendWindows(root) {
+    // Qt sets window titles in a face that few devices have, which left them in the browser's
+    // serif; they take the device's own interface face instead, as a desktop's titles do, at
+    // the size of the controls' text.
+    const titles = document.createElement('style');
+    titles.textContent = '.qt-window .title-bar .window-name { font: 12px system-ui, sans-serif; }';
+    root.appendChild(titles);
+
     // Qt gives a text field's accessible name ("Faktor", "Basis", "Seite a") to the page as
     // its name attribute, which screen readers do not read out; it goes to aria-label as well.
     const label = () => root.querySelectorAll('.qt-window-a11y-container input[name]').forEach(input => {
@@ -45,10 +78,15 @@ function attendWindows(root) {
     const screen = document.getElementById('screen');
     screen.style.display = 'none';
     try {
+        if (location.protocol === 'file:')
+            throw new Hindernis('Der Mathetrainer wurde als Datei geöffnet: er startet nur, wenn ein Webserver ihn liefert (eine Adresse mit https:// oder http://localhost).');
+        if (typeof WebAssembly !== 'object')
+            throw new Hindernis('Dieser Browser führt kein WebAssembly aus, das der Mathetrainer braucht: bitte einen aktuellen Browser verwenden oder WebAssembly einschalten (auf iPad und iPhone schaltet der Blockierungsmodus es aus).');
         await qtLoad({
             qt: {
                 containerElements: [screen],
                 entryFunction: window.mathetrainer_entry,
+                module: program(),
                 onLoaded: () => {
                     laden.style.display = 'none';
                     screen.style.display = 'block';
@@ -62,11 +100,15 @@ function attendWindows(root) {
             },
         });
     } catch (error) {
+        if (error instanceof Hindernis) {
+            stand.textContent = error.message;
+            return;
+        }
         console.error(error);
         stand.textContent = 'Der Mathetrainer konnte nicht starten: ' + error;
     }
 })();
 
-if ('serviceWorker' in navigator && window.isSecureContext) {
+if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(error => console.warn('offline use:', error));
 }

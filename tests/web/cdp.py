@@ -31,16 +31,17 @@ def chromium_path():
 
 class Server:
     """Serves a folder on 127.0.0.1 (a secure context, as a service worker needs) until stopped,
-    and notes the paths asked for."""
+    and notes the paths asked for. wasm_type is the type it gives .wasm files, which a
+    misconfigured server gets wrong."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, wasm_type="application/wasm"):
         self.folder = folder
         self.paths = []
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm", ".js": "text/javascript",
+                              ".wasm": wasm_type, ".js": "text/javascript",
                               ".webmanifest": "application/manifest+json"}
 
             def log_message(self, *args):

@@ -3,10 +3,11 @@
 """Uses the trainer's page in headless Chromium as a pupil would: by keyboard, by ear (the
 page's accessibility tree and its spoken announcements), by touch, and offline.
 
-    tests/web/check-page.py DIST [--screenshots DIR] [CHECK...]
+    tests/web/check-page.py DIST [--screenshots DIR] [--url BASE] [CHECK...]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
 number of checks that failed. --screenshots saves the three windows as the checks see them;
+--url takes the page from a server that already serves DIST at BASE (offline cannot stop it);
 CHECK names the checks to run (start, graph_window, …), all by default."""
 
 import argparse
@@ -333,6 +334,19 @@ def check_offline(page, shots):
     return "installable as an app; started again with the server stopped"
 
 
+class Elsewhere:
+    """A server that serves the page already, in place of cdp.Server."""
+
+    def __init__(self, base):
+        self.base = base.rstrip("/") + "/"
+
+    def url(self, path=""):
+        return self.base + path
+
+    def stop(self):
+        raise cdp.Failure(f"{self.base} is not this check's own server, which it could stop")
+
+
 CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline]
 
 
@@ -340,6 +354,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dist")
     parser.add_argument("--screenshots")
+    parser.add_argument("--url")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
     if args.screenshots:
@@ -349,7 +364,7 @@ def main():
         name = check.__name__.removeprefix("check_")
         if args.checks and name not in args.checks:
             continue
-        server = cdp.Server(args.dist)
+        server = Elsewhere(args.url) if args.url else cdp.Server(args.dist)
         try:
             with cdp.Browser(*TABLET) as browser:
                 result = check(Page(browser, server), args.screenshots)
@@ -362,7 +377,7 @@ def main():
         finally:
             try:
                 server.stop()
-            except OSError:
+            except (OSError, cdp.Failure):
                 pass
     return failed
 

@@ -50,5 +50,17 @@ else
     tar -czf dist/web/mathetrainer-quelltext.tar.gz --exclude='./build*' --exclude=./dist \
         --transform 's,^\.,mathetrainer,' .
 fi
+# Each larger file also compressed at the best levels, beside it (.gz, .br), which is too slow
+# for a web server to do at each request: the server sends these as they are
+# (packaging/web/nginx-files.conf, apache.conf). The service worker keeps the files themselves.
+tools/install-packages.sh brotli gzip
+shopt -s nullglob
+for file in dist/web/*.{wasm,js,html,txt,webmanifest}; do
+    [ "$(stat -c %s "$file")" -gt 1024 ] || continue
+    gzip -9 -n -k -f "$file"
+    brotli -q 11 -w 24 -k -f "$file"
+    touch -r "$file" "$file.gz" "$file.br"
+done
+shopt -u nullglob
 say "Ready in dist/web/ (tools/web/serve.sh shows it in a browser):"
 (cd dist/web && ls -l) >&2

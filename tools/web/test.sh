@@ -3,7 +3,9 @@
 # Builds the trainer and the core's tests for the browser (tools/web/build.sh), then runs them
 # in headless Chromium: first the core's tests, each in a page (tests/web/run-tests.py), then
 # the trainer's page as a pupil uses it (tests/web/check-page.py: keyboard, screen reader,
-# touch, offline). Arguments go to check-page.py (for example --screenshots DIR).
+# touch, offline), then hosted badly (tests/web/check-hosting.py) and on nginx with the
+# README's configuration (tests/web/nginx.sh). Arguments go to check-page.py (for example
+# --screenshots DIR).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/install-packages.sh chromium python3
@@ -13,4 +15,8 @@ echo "== The core's tests in the browser"
 tests/web/run-tests.py build-web || failed=1
 echo "== The page, used as a pupil uses it"
 tests/web/check-page.py dist/web "$@" || failed=1
+echo "== The page hosted badly: as a file, without WebAssembly, with the wrong type"
+tests/web/check-hosting.py dist/web || failed=1
+echo "== The page on nginx, with the configuration the README gives"
+tests/web/nginx.sh dist/web || failed=1
 exit $failed

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Opens the trainer's page in headless Chromium as it is met where it is hosted badly: as a
+file instead of from a server, in a browser without WebAssembly, and from a server that sends
+the program under the wrong type.
+
+    tests/web/check-hosting.py DIST [CHECK...]
+
+DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
+number of checks that failed. CHECK names the checks to run (file, no_webassembly,
+wrong_type), all by default."""
+
+import argparse
+import json
+import os
+import sys
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+SHADOW = 'document.getElementById("qt-shadow-container")?.shadowRoot'
+LOADING = "Der Mathetrainer wird geladen …"
+
+
+def sentence(browser, expected):
+    """The loading area's sentence once it is no longer the loading one; it must be expected,
+    in German, where the page shows it, with nothing of Qt's shown."""
+    said = browser.wait_for(f"""(s => s && s.textContent != {json.dumps(LOADING)}
+                                && s.textContent)(document.getElementById("stand"))""",
+                            what="a sentence in place of the loading one")
+    if said != expected:
+        raise cdp.Failure(f"the page says {said!r}, not {expected!r}")
+    shown = browser.evaluate("""[getComputedStyle(document.getElementById("laden")).display,
+                                 getComputedStyle(document.getElementById("screen")).display]""")
+    if shown != ["flex", "none"]:
+        raise cdp.Failure(f"loading area and Qt's screen shown as {shown}, not flex and none")
+    return said
+
+
+def check_file(browser, dist):
+    browser.open("file://" + os.path.join(os.path.abspath(dist), "index.html"))
+    return sentence(browser, "Der Mathetrainer wurde als Datei geöffnet: er startet nur, wenn ein "
+                    "Webserver ihn liefert (eine Adresse mit https:// oder http://localhost).")
+
+
+def check_no_webassembly(browser, dist):
+    # As in a browser that has none, or has it switched off (as iOS's Lockdown Mode does).
+    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly"})
+    server = cdp.Server(dist)
+    try:
+        browser.open(server.url("index.html"))
+        return sentence(browser, "Dieser Browser führt kein WebAssembly aus, das der Mathetrainer "
+                        "braucht: bitte einen aktuellen Browser verwenden oder WebAssembly "
+                        "einschalten (auf iPad und iPhone schaltet der Blockierungsmodus es aus).")
+    finally:
+        server.stop()
+
+
+def check_wrong_type(browser, dist):
+    """The program starts all the same, without an error; the server's admin is told."""
+    server = cdp.Server(dist, wasm_type="application/octet-stream")
+    try:
+        browser.open(server.url("index.html"))
+        browser.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
+                         f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
+                         what="the main window")
+        browser.pump(0.3)
+        if browser.errors:
+            raise cdp.Failure("console errors: " + " | ".join(browser.errors))
+        warned = [text for kind, text in browser.console
+                  if kind == "warning" and "nicht als application/wasm" in text]
+        if not warned:
+            raise cdp.Failure(f"no warning for the server's admin: {browser.console}")
+        return f"the main window, without a console error; warned: {warned[0]!r}"
+    finally:
+        server.stop()
+
+
+CHECKS = [check_file, check_no_webassembly, check_wrong_type]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("dist")
+    parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
+    args = parser.parse_args()
+    failed = 0
+    for check in CHECKS:
+        name = check.__name__.removeprefix("check_")
+        if args.checks and name not in args.checks:
+            continue
+        try:
+            with cdp.Browser() as browser:
+                print(f"ok   {name}: {check(browser, args.dist)}", flush=True)
+        except (cdp.Failure, AssertionError, ValueError) as failure:
+            failed += 1
+            print(f"FAIL {name}: {failure}", flush=True)
+            if not isinstance(failure, cdp.Failure):
+                traceback.print_exc()
+    return failed
+
+
+if __name__ == "__main__":
+    sys.exit(main())
