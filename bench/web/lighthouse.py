@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Lighthouse's scores and metrics for the browser build, as figures; not a test.
+
+    bench/web/lighthouse.py [DIST] [--runs N]
+
+Serves DIST (dist/web) on 127.0.0.1 as a school's server would: the compressed copies that
+tools/web/build.sh makes, sent gzip-encoded, and the cache times of packaging/web's server
+configurations. Then runs Lighthouse 12.2.3 (pinned with its dependencies in
+bench/web/lighthouse/package-lock.json, installed once with npm into the cache outside the
+checkout) in Debian's Chromium, with its mobile preset (a mid-range phone: CPU slowed four times
+and a slow 4G network, simulated) and its desktop preset, N runs each, and prints the median of
+each score and metric."""
+
+import argparse
+import functools
+import hashlib
+import http.server
+import json
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+
+HERE = pathlib.Path(__file__).resolve().parent
+CHECKOUT = HERE.parent.parent
+PINNED = HERE / "lighthouse"
+METRICS = [("first-contentful-paint", "First Contentful Paint", "ms"),
+           ("largest-contentful-paint", "Largest Contentful Paint", "ms"),
+           ("speed-index", "Speed Index", "ms"),
+           ("total-blocking-time", "Total Blocking Time", "ms"),
+           ("interactive", "Time to Interactive", "ms"),
+           ("cumulative-layout-shift", "Cumulative Layout Shift", "")]
+CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
+
+
+def install():
+    """The pinned Lighthouse, installed once; returns its command line."""
+    if shutil.which("npm") is None or shutil.which("chromium") is None:
+        subprocess.run([str(CHECKOUT / "tools/install-packages.sh"), "nodejs", "npm", "chromium"],
+                       check=True)
+    lock = (PINNED / "package-lock.json").read_bytes()
+    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME", pathlib.Path.home() / ".cache"))
+    folder = cache / "mathetrainer" / f"lighthouse-{hashlib.sha256(lock).hexdigest()[:16]}"
+    cli = folder / "node_modules/lighthouse/cli/index.js"
+    if not cli.is_file():
+        folder.parent.mkdir(parents=True, exist_ok=True)
+        partial = pathlib.Path(tempfile.mkdtemp(prefix=".partial-lighthouse-", dir=folder.parent))
+        try:
+            for name in ("package.json", "package-lock.json"):
+                shutil.copy(PINNED / name, partial / name)
+            print("== Installing Lighthouse 12.2.3 with npm ci (once)", file=sys.stderr)
+            subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"],
+                           cwd=partial, check=True, stdout=sys.stderr)
+            shutil.rmtree(folder, ignore_errors=True)
+            partial.rename(folder)
+        finally:
+            shutil.rmtree(partial, ignore_errors=True)
+    return ["node", str(cli)]
+
+
+def serve(folder):
+    """A server that sends the compressed copies where the browser accepts them."""
+
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                          ".wasm": "application/wasm", ".js": "text/javascript",
+                          ".webmanifest": "application/manifest+json"}
+
+        def log_message(self, *args):
+            pass
+
+        def send_head(self):
+            path = pathlib.Path(self.translate_path(self.path))
+            if path.is_dir():
+                path = path / "index.html"
+            packed = path.with_name(path.name + ".gz")
+            if "gzip" not in self.headers.get("Accept-Encoding", "") or not packed.is_file():
+                return super().send_head()
+            f = open(packed, "rb")
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(str(path)))
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(packed.stat().st_size))
+            self.end_headers()
+            return f
+
+        def end_headers(self):
+            name = self.path.split("?")[0].rsplit("/", 1)[-1]
+            self.send_header("Vary", "Accept-Encoding")
+            self.send_header("Cache-Control", "no-cache" if name in ("", "index.html", "sw.js")
+                             else "max-age=31536000")
+            super().end_headers()
+
+    httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                            functools.partial(Handler, directory=folder))
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    return httpd
+
+
+def run(command, url, desktop):
+    profile = tempfile.mkdtemp(prefix="mathetrainer-lighthouse-")
+    try:
+        flags = ("--headless=new --no-sandbox --disable-gpu --no-first-run --disable-sync "
+                 "--disable-background-networking --disable-component-update --disable-quic "
+                 f"--user-data-dir={profile}")
+        result = subprocess.run(
+            command + [url, "--output=json", "--output-path=stdout", "--quiet",
+                       f"--chrome-flags={flags}"] + (["--preset=desktop"] if desktop else []),
+            check=True, capture_output=True, text=True,
+            env={**os.environ, "CHROME_PATH": shutil.which("chromium")})
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+    report = json.loads(result.stdout)
+    figures = {c: round(100 * report["categories"][c]["score"]) for c in CATEGORIES}
+    figures.update({m: report["audits"][m]["numericValue"] for m, _, _ in METRICS})
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("dist", nargs="?", default=str(CHECKOUT / "dist/web"))
+    parser.add_argument("--runs", type=int, default=3)
+    args = parser.parse_args()
+    if not (pathlib.Path(args.dist) / "mathetrainer.wasm.gz").is_file():
+        print(f"No {args.dist}/mathetrainer.wasm.gz: tools/web/build.sh makes it.", file=sys.stderr)
+        return 1
+    command = install()
+    httpd = serve(args.dist)
+    url = f"http://127.0.0.1:{httpd.server_address[1]}/"
+    try:
+        for desktop in (False, True):
+            runs = [run(command, url, desktop) for _ in range(args.runs)]
+            print(f"Lighthouse 12.2.3, {'desktop' if desktop else 'mobile'} preset, "
+                  f"median of {args.runs} runs:")
+            print("  scores: " + ", ".join(
+                f"{c} {statistics.median(r[c] for r in runs):.0f}" for c in CATEGORIES))
+            for metric, name, unit in METRICS:
+                value = statistics.median(r[metric] for r in runs)
+                print(f"  {name + ':':28}{value:8.0f} {unit}" if unit
+                      else f"  {name + ':':28}{value:8.3f}")
+    finally:
+        httpd.shutdown()
+        httpd.server_close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
