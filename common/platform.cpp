@@ -11,7 +11,9 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QTimer>
+#include <QWindow>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace {
@@ -54,11 +56,65 @@ private:
     }
 };
 
+// A closed window keeps its QWindow, but Qt takes the page's window behind it away, and Qt's
+// page accessibility cannot mirror a window without one: once the page's "Enable Screen
+// Reader" is pressed it looks for the page's window of every window it reaches (the exercise
+// windows, the menus) and finds none, which stops the program midway and leaves windows half
+// shown. So the closed windows get their page's windows back, hidden, just before; the active
+// window stays active.
+void giveClosedWindowsTheirPageWindows()
+{
+    QWidget *active = QApplication::activeWindow();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        QWindow *handle = window->windowHandle();
+        if (handle && !handle->handle())
+            handle->create();
+    }
+    if (active && active->isVisible())
+        active->activateWindow();
+}
+
+// The keyboard belongs to the button while it is pressed, and falls to the page's body when
+// Qt takes the button away, where no window hears it: Alt+F would do nothing. It goes back to
+// the focused window's control, the way Qt hands it over when the focus moves.
+void keyboardBackToProgram()
+{
+    if (QWindow *window = QGuiApplication::focusWindow())
+        emit window->focusObjectChanged(window->focusObject());
+}
+
+// Runs before Qt's own handler of the page's "Enable Screen Reader" button.
+void screenReaderAsked(emscripten::val event)
+{
+    const emscripten::val target = event["target"];
+    if (target["classList"].isUndefined()
+        || !target["classList"].call<bool>("contains",
+                                           std::string("hidden-visually-read-by-screen-reader")))
+        return;
+    giveClosedWindowsTheirPageWindows();
+    QTimer::singleShot(0, qApp, &keyboardBackToProgram);
+}
+
+EMSCRIPTEN_BINDINGS(mathetrainer_platform)
+{
+    emscripten::function("mathetrainerScreenReaderAsked", &screenReaderAsked);
+}
+
 } // namespace
 
 void preparePlatform()
 {
     qApp->installEventFilter(new ActivateWindowLeft(qApp));
+    // Its name in the page's accessibility tree, instead of the "this.program" of the page's
+    // command line; on the desktop the file's name stays.
+    QCoreApplication::setApplicationName(QStringLiteral("Mathetrainer"));
+    const emscripten::val screen
+        = emscripten::val::global("document")
+              .call<emscripten::val>("getElementById", std::string("qt-shadow-container"));
+    if (!screen.isNull() && !screen["shadowRoot"].isNull())
+        screen["shadowRoot"].call<void>(
+            "addEventListener", std::string("click"),
+            emscripten::val::module_property("mathetrainerScreenReaderAsked"), true);
 
     // The faces the desktop program shows on Linux: Liberation Sans and Liberation Mono,
     // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, which Qt brings

@@ -23,6 +23,14 @@ import cdp  # noqa: E402
 
 SHADOW = 'document.getElementById("qt-shadow-container").shadowRoot'
 TABLET = (1024, 768)
+ENABLE = "button.hidden-visually-read-by-screen-reader"
+# Each exercise window: its title, its menu keys, and the key that closes it.
+EXERCISE_WINDOWS = [
+    ("Winkelfunktionen im rechtwinkligen Dreieck", ("g", "w"), "Escape"),
+    ("Berechnungen mit Hilfe des Sinussatzes", ("g", "b"), "Escape"),
+    ("Potenzfunktionen", ("f", "p"), "e"),  # "&ESC"
+    ("Exponentialfunktionen", ("f", "e"), "s"),  # "&Schließen"
+]
 
 
 class Page:
@@ -77,6 +85,30 @@ class Page:
         self.b.evaluate(f'{SHADOW}.querySelector("button.hidden-visually-read-by-screen-reader")'
                         '.click()')
         self.b.pump(0.5)
+
+    def press_screen_reader_button(self, timeout=20):
+        """The page's "Enable Screen Reader" as its user presses it: reached by the keyboard,
+        then pressed. Qt takes it away; the keyboard must stay with the program."""
+        taken = self.b.evaluate(f"""(b => {{ if (!b) return "no button";
+            b.focus(); if ({SHADOW}.activeElement !== b) return "the button took no focus";
+            b.click(); return ""; }})({SHADOW}.querySelector("{ENABLE}"))""")
+        if taken:
+            raise cdp.Failure(f'"Enable Screen Reader": {taken}')
+        deadline = time.monotonic() + timeout
+        while (state := self.b.evaluate(f"""[{SHADOW}.querySelectorAll("{ENABLE}").length,
+                document.activeElement === document.body]""")) != [0, False]:
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"{timeout} s after the screen reader's button: {state[0]} such "
+                                  f"buttons left, the keyboard on {self.deep_focus()!r}")
+            self.b.pump(0.1)
+
+    def wait_shown(self, title, timeout=30):
+        """A window shown on the page, not only there: Qt can leave one display: none."""
+        deadline = time.monotonic() + timeout
+        while title not in (shown := [w["title"] for w in self.windows()]):
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f'"{title}" not shown after {timeout} s; shown: {shown}')
+            self.b.pump(0.1)
 
     def control(self, text=None, label=None):
         """Centre of a control that the page's accessibility tree shows, by text or label."""
@@ -312,6 +344,62 @@ def check_touch(page, shots):
     return f"tapped fields took {factor} and {base} from the on-screen keyboard: {verdict!r}"
 
 
+def use_window(page, window, shown=False):
+    """Opens an exercise window by keyboard (unless it is open), has "Neu" announced and
+    closes it by keyboard."""
+    title, (menu, item), close = window
+    if not shown:
+        page.menu(menu, item)
+    page.wait_shown(title)
+    # Emptied first: the same sentence twice must not pass for a second announcement.
+    page.b.evaluate('document.getElementById("ansage").textContent = ""')
+    page.alt("n")
+    page.wait_spoken("Neue Aufgabe")
+    if close == "Escape":
+        page.b.key("Escape", code="Escape", key_code=27)
+    else:
+        page.alt(close)
+    page.wait_count(1)
+
+
+def visit_with_screen_reader(page, window, stays_open):
+    page.start()
+    if window and stays_open:
+        page.menu(*window[1])
+    elif window:
+        use_window(page, window)
+    page.press_screen_reader_button()
+    if stays_open:
+        use_window(page, window, shown=True)
+    for each in EXERCISE_WINDOWS:
+        use_window(page, each)
+    if page.b.errors:
+        raise cdp.Failure("console errors: " + " | ".join(page.b.errors))
+    named = [text for _, text in page.b.console if "role=Application" in text]
+    if any('name="Mathetrainer"' not in text for text in named):
+        raise cdp.Failure(f"the application is not named Mathetrainer: {named}")
+
+
+def check_screen_reader(page, shots):
+    """The page's screen reader button pressed at any point of a visit, each time in a fresh
+    browser: then every window still opens, is announced and closes, without a console error."""
+    moments = [("before any window", None, False)]
+    moments += [(f'after "{w[0]}"', w, False) for w in EXERCISE_WINDOWS]
+    moments += [(f'with "{w[0]}" open', w, True) for w in EXERCISE_WINDOWS]
+    for number, (moment, window, stays_open) in enumerate(moments):
+        browser = page.b if number == 0 else cdp.Browser(*TABLET)
+        try:
+            visit_with_screen_reader(Page(browser, page.server), window, stays_open)
+        except cdp.Failure as failure:
+            raise cdp.Failure(f"screen reader {moment}: {failure}") from None
+        finally:
+            if browser is not page.b:
+                browser.close()
+    return (f"pressed at {len(moments)} moments of a visit (before any window, after each "
+            "exercise window, with each open): the keyboard stayed with the program, every "
+            "window opened, announced its task and closed, no console error")
+
+
 def check_offline(page, shots):
     page.start()
     page.b.wait_for("""navigator.serviceWorker.ready.then(async r => {
@@ -347,7 +435,8 @@ class Elsewhere:
         raise cdp.Failure(f"{self.base} is not this check's own server, which it could stop")
 
 
-CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline]
+CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline,
+          check_screen_reader]
 
 
 def main():
