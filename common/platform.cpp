@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #ifdef Q_OS_WASM
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -74,6 +75,22 @@ void giveClosedWindowsTheirPageWindows()
         active->activateWindow();
 }
 
+// Qt's page accessibility keeps a picture's text as it was when the picture was first shown:
+// a changed description (the task of each "Neu", Hilfe's red marks) never reaches the page. The
+// picture is shown to it once more after each change, which brings its text up to date.
+void updateOnPage(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr); // Qt's own handling, to the page
+    QAccessible::updateAccessibility(event);
+    QAccessibleInterface *changed = event->accessibleInterface();
+    if (event->type() == QAccessible::DescriptionChanged && changed
+        && changed->role() == QAccessible::Graphic && !changed->state().invisible) {
+        QAccessibleEvent shown(changed, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+    QAccessible::installUpdateHandler(&updateOnPage);
+}
+
 // The keyboard belongs to the button while it is pressed, and falls to the page's body when
 // Qt takes the button away, where no window hears it: Alt+F would do nothing. It goes back to
 // the focused window's control, the way Qt hands it over when the focus moves.
@@ -105,6 +122,7 @@ EMSCRIPTEN_BINDINGS(mathetrainer_platform)
 void preparePlatform()
 {
     qApp->installEventFilter(new ActivateWindowLeft(qApp));
+    QAccessible::installUpdateHandler(&updateOnPage);
     // Its name in the page's accessibility tree, instead of the "this.program" of the page's
     // command line; on the desktop the file's name stays.
     QCoreApplication::setApplicationName(QStringLiteral("Mathetrainer"));

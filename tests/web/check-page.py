@@ -159,6 +159,21 @@ class Page:
 
         return self.wait_picture(settled, "the window's picture never settled", timeout)
 
+    def wait_described(self, words, what, timeout=20):
+        """The text that the page's accessibility tree gives the top window's picture, once it
+        holds each of words."""
+        deadline = time.monotonic() + timeout
+        while True:
+            text = self.b.evaluate(f"""Array.from({SHADOW}.querySelectorAll(
+                    ".qt-window-a11y-container *"))
+                .map(e => e.textContent + " " + (e.getAttribute("aria-description") ?? ""))
+                .filter(t => t.startsWith("Zeichenfläche")).pop() ?? "" """)
+            if all(word in text for word in words):
+                return text
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"{what} (after {timeout} s): {text!r}")
+            self.b.pump(0.1)
+
     def deep_focus(self):
         """The element that has the keyboard, inside Qt's shadow tree too."""
         return self.b.evaluate("""(() => { let e = document.activeElement;
@@ -234,10 +249,13 @@ def check_graph_window(page, shots):
     ink = page.wait_picture(lambda ink: ink["red"] >= blank["red"] + 2000
                             and ink["dark"] >= blank["dark"] + 300,
                             f'"Neu" drew too little: {blank} before, after')
+    page.wait_described(["Exponentialfunktion"], "the picture's text after \"Neu\"")
     page.alt("h")
     hint = page.wait_spoken("Hilfe: rot markiert sind die Punkte")
     if reading_points(hint) != reading_points(task):
         raise cdp.Failure(f"help and task name other points: {hint!r} / {task!r}")
+    page.wait_described(["Exponentialfunktion", "rot markiert"],
+                        "the picture's text after \"Hilfe\"")
     factor, base = exponential_answer(hint)
     names = ax_names(page.b)
     for role, name in [("button", "Neu"), ("button", "Prüfen"), ("button", "Hilfe"),
