@@ -49,6 +49,7 @@ function attendWindows(root) {
     const titles = document.createElement('style');
     titles.textContent = '.qt-window .title-bar .window-name { font: 12px system-ui, sans-serif; }';
     root.appendChild(titles);
+    attendTouch(root, titles);
 
     // Qt gives a text field's accessible name ("Faktor", "Basis", "Seite a") to the page as
     // its name attribute, which screen readers do not read out; it goes to aria-label as well.
@@ -70,6 +71,41 @@ function attendWindows(root) {
         if (document.activeElement === document.body && focused?.isConnected)
             focused.focus();
     }));
+}
+
+// The page scrolls when a window is larger than the browser's view (common/pagescreen.cpp
+// makes Qt's screen as large as the largest window), and a pupil scrolls and zooms it by touch.
+function attendTouch(root, style) {
+    // Qt's windows take every touch for themselves (touch-action: none). Over their contents
+    // the browser pans and zooms instead; taps still reach Qt, and title bars still move windows.
+    style.textContent += ' .qt-screen div:not(.title-bar, .resize-outline) { touch-action: pan-x pan-y pinch-zoom; }';
+    // A touch that the browser takes over for panning is cancelled, which Qt 6.8 leaves
+    // unhandled: it would keep that finger down and take no further tap. The touch ends off
+    // every window instead, so that nothing it went down on is pressed.
+    root.addEventListener('pointercancel', event => {
+        if (event.pointerType !== 'touch' || !event.isTrusted)
+            return;
+        event.stopImmediatePropagation();
+        event.target.dispatchEvent(new PointerEvent('pointerup', {
+            pointerId: event.pointerId, pointerType: 'touch', isPrimary: event.isPrimary,
+            clientX: -1e5, clientY: -1e5, bubbles: true, composed: true,
+        }));
+    }, true);
+
+    // Qt types through one page input, which it puts where the field was when last tapped,
+    // and focuses before it moves it, which scrolled the page there. It lies on Qt's screen,
+    // which clips it: left where a window was before it was placed, it made the page wider. It
+    // is focused without scrolling; when an on-screen keyboard then shrinks the visible part
+    // of the page, the field is brought into view.
+    const input = Array.from(document.body.children).find(e => 'data-qinputcontext' in e);
+    if (!input)
+        return console.warn('Qt\'s text input was not found: the page may scroll when typing.');
+    document.getElementById('screen').appendChild(input);
+    input.focus = options => HTMLElement.prototype.focus.call(input, { ...options, preventScroll: true });
+    window.visualViewport?.addEventListener('resize', () => {
+        if (document.activeElement === input)
+            input.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    });
 }
 
 (async () => {

@@ -11,6 +11,7 @@ number of checks that failed. --screenshots saves the three windows as the check
 CHECK names the checks to run (start, graph_window, …), all by default."""
 
 import argparse
+import base64
 import json
 import os
 import re
@@ -440,6 +441,236 @@ def check_offline(page, shots):
     return "installable as an app; started again with the server stopped"
 
 
+# The page in CSS pixels: a phone, a tablet upright and across, a desktop, and that desktop at
+# 200 % browser zoom, zoomed while a window is open.
+EVERY_SCREEN = [("390x844", 390, 844, 1, True), ("768x1024", 768, 1024, 1, True),
+                ("1024x768", 1024, 768, 1, True), ("1920x1080", 1920, 1080, 1, False),
+                ("1920x1080 at 200 %", 960, 540, 2, False)]
+EXERCISES = [("g", "w", "Winkelfunktionen im rechtwinkligen Dreieck", "triangle"),
+             ("g", "b", "Berechnungen mit Hilfe des Sinussatzes", "sine-law"),
+             ("f", "p", "Potenzfunktionen", "power"),
+             ("f", "e", "Exponentialfunktionen", "exponential")]
+
+
+def check_every_screen(page, shots):
+    """On a phone, a tablet upright and across, a desktop and at 200 % zoom, each exercise
+    window lies whole on the page: its frame on Qt's screen, that on the page's scrollable
+    area; its close button, fields and buttons are met by a finger at their centres once
+    scrolled into view; the page is scrolled by touch over the window to "Neu", which is
+    tapped, and to the close button, which closes it. On the phone a tapped field stays in
+    view when the view shrinks, as under an on-screen keyboard. Zoomed while a window is open,
+    its picture is drawn anew, sharp, at the finer scale."""
+    b = page.b
+    b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    controls_js = f"""(title => {{
+        const win = Array.from({SHADOW}.querySelectorAll(".qt-window")).find(
+            w => w.querySelector(".window-name")?.textContent == title);
+        const all = [["close button", win.querySelector(".title-bar .action-button:last-child")]];
+        for (const e of win.querySelectorAll(".qt-window-a11y-container :is(button, input)"))
+            all.push([e.getAttribute("aria-label") || e.name || e.textContent.trim(), e]);
+        return [win, all.filter(([, e]) => e && e.getBoundingClientRect().width > 0)]; }})"""
+
+    def view():
+        """The part of the page in view (the visual viewport) and the page's size."""
+        return b.evaluate("""({ x: visualViewport.pageLeft, y: visualViewport.pageTop,
+            w: visualViewport.width, h: visualViewport.height,
+            page_w: document.scrollingElement.scrollWidth,
+            page_h: document.scrollingElement.scrollHeight })""")
+
+    def geometry(title):
+        """The window's frame, Qt's screen and the window's controls, on the page."""
+        return b.evaluate(f"""(() => {{
+            const onPage = e => {{ const r = e.getBoundingClientRect();
+                return {{ x: r.x + scrollX, y: r.y + scrollY, w: r.width, h: r.height }}; }};
+            const [win, all] = {controls_js}({json.dumps(title)});
+            return {{ frame: onPage(win), screen: onPage({SHADOW}.querySelector(".qt-screen")),
+                      controls: all.map(([name, e]) => [name, onPage(e)]) }}; }})()""")
+
+    def inside(r, area):
+        return (r["x"] >= area["x"] - 0.5 and r["y"] >= area["y"] - 0.5
+                and r["x"] + r["w"] <= area["x"] + area["w"] + 0.5
+                and r["y"] + r["h"] <= area["y"] + area["h"] + 0.5)
+
+    def in_view(x, y, v, margin=0):
+        return (v["x"] + margin <= x <= v["x"] + v["w"] - margin
+                and v["y"] + margin <= y <= v["y"] + v["h"] - margin)
+
+    def met(title, x, y):
+        """What a finger meets at (x, y) on the page: "window" when it is the window."""
+        return b.evaluate(f"""(() => {{
+            const e = {SHADOW}.elementFromPoint({x} - scrollX, {y} - scrollY);
+            return e?.closest(".qt-window")?.querySelector(".window-name")?.textContent
+                == {json.dumps(title)} ? "window" : (e ? e.tagName + "." + e.className : "nothing");
+            }})()""")
+
+    def swipe(x, y, dx, dy):
+        """A finger put down at (x, y) of the view and moved by (dx, dy)."""
+        b.call("Input.dispatchTouchEvent", {"type": "touchStart",
+                                            "touchPoints": [{"x": x, "y": y}]})
+        for step in range(1, 7):
+            b.call("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
+                {"x": x + dx * step / 6, "y": y + dy * step / 6}]})
+            b.pump(0.02)
+        b.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        b.pump(0.2)
+
+    def touch_scroll_to(title, x, y):
+        """Scrolls the page by swipes over the window until (x, y) is in view; the swipes."""
+        for swipes in range(20):
+            v = view()
+            if in_view(x, y, v, margin=8):
+                return swipes
+            frame = geometry(title)["frame"]
+            # The finger goes down in the middle of what is in view of the window's contents.
+            left, top = max(frame["x"] + 10, v["x"]), max(frame["y"] + 40, v["y"])
+            right = min(frame["x"] + frame["w"] - 10, v["x"] + v["w"])
+            bottom = min(frame["y"] + frame["h"] - 10, v["y"] + v["h"])
+            fx, fy = (left + right) / 2 - v["x"], (top + bottom) / 2 - v["y"]
+            dx = max(-fx + 2, min(v["w"] - fx - 2, v["x"] + v["w"] / 2 - x))
+            dy = max(-fy + 2, min(v["h"] - fy - 2, v["y"] + v["h"] / 2 - y))
+            swipe(fx, fy, dx, dy)
+        raise cdp.Failure(f"20 swipes over the window did not bring ({x:.0f}, {y:.0f}) into "
+                          f"view: {view()}")
+
+    def tap_by_touch(title, name, before_tap=None):
+        """Back to the page's top left, then by touch to the control, and a tap on it."""
+        b.evaluate("document.documentElement.scrollIntoView({block: 'start', inline: 'start'})")
+        b.pump(0.1)
+        r = dict(geometry(title)["controls"])[name]
+        x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
+        swipes = touch_scroll_to(title, x, y)
+        v = view()
+        b.tap(x - v["x"], y - v["y"])
+        return swipes
+
+    def placed(title):
+        """The window's geometry once its frame is on Qt's screen and that on the page."""
+        deadline = time.monotonic() + 20
+        while True:
+            g, v = geometry(title), view()
+            page_area = {"x": 0, "y": 0, "w": v["page_w"], "h": v["page_h"]}
+            if inside(g["frame"], g["screen"]) and inside(g["screen"], page_area):
+                return g
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"the window {g['frame']} is not on Qt's screen "
+                                  f"{g['screen']} inside the page {page_area}")
+            b.pump(0.1)
+
+    def pure_red():
+        """Pixels of the grid's pure red on the top window's canvas, and the canvas's size."""
+        return b.evaluate(f"""(() => {{
+            const canvases = {SHADOW}.querySelectorAll("canvas.qt-window-content");
+            const c = canvases[canvases.length - 1];
+            const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            let red = 0;
+            for (let i = 0; i < d.length; i += 4)
+                if (d[i] == 255 && d[i + 1] == 0 && d[i + 2] == 0 && d[i + 3] == 255) red++;
+            const r = c.getBoundingClientRect();
+            return {{ red, canvas: [c.width, c.height], css: [r.width, r.height] }}; }})()""")
+
+    def zoom_with_window_open(metrics):
+        page.menu("f", "e")
+        page.wait_window("Exponentialfunktionen")
+        page.alt("n")
+        page.settled_picture()
+        before = pure_red()
+        b.call("Emulation.setDeviceMetricsOverride", metrics)
+        ratio = metrics["deviceScaleFactor"]
+        deadline = time.monotonic() + 20
+        # Lines one pixel wide at ratio 1 are two wide and twice as long: four times the pixels.
+        while not ((after := pure_red())["canvas"] == [round(c * ratio) for c in after["css"]]
+                   and after["red"] >= 3.5 * before["red"]):
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"zoomed to {ratio * 100:.0f} %, the picture was not drawn "
+                                  f"anew: {before} before, {after} after")
+            b.pump(0.1)
+        page.alt("s")
+        page.wait_count(1)
+        return (f"zoomed with the window open, {before['red']} pure red pixels became "
+                f"{after['red']} on a canvas of {after['canvas'][0]}x{after['canvas'][1]}")
+
+    def keyboard_covers(title):
+        """A tapped field stays in view when an on-screen keyboard leaves a third of the view."""
+        tap_by_touch(title, "Basis")
+        b.pump(0.3)
+        r = dict(geometry(title)["controls"])["Basis"]
+        x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
+        b.call("Emulation.setPageScaleFactor", {"pageScaleFactor": 3})
+        try:
+            deadline = time.monotonic() + 10
+            while not in_view(x, y, v := view()):
+                if time.monotonic() > deadline:
+                    raise cdp.Failure(f"the field Basis at ({x:.0f}, {y:.0f}) was left out of "
+                                      f"a view made three times smaller: {v}")
+                b.pump(0.1)
+        finally:
+            b.call("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
+            b.pump(0.3)
+
+    def use_by_touch(menu_letter, item_letter, title, short, name, ratio):
+        """Opens the window, checks it and its controls, taps "Neu" and closes it by touch;
+        returns the swipes it took."""
+        page.menu(menu_letter, item_letter)
+        page.wait_window(title)
+        g = placed(title)
+        names = [control for control, _ in g["controls"]]
+        for needed in ("close button", "Neu"):
+            if needed not in names:
+                raise cdp.Failure(f"no {needed} among {names}")
+        for index, (control, r) in enumerate(g["controls"]):
+            if not inside(r, g["frame"]):
+                raise cdp.Failure(f"{control} {r} lies outside its window "
+                                  f"{g['frame']}")
+            b.evaluate(f"""{controls_js}({json.dumps(title)})[1][{index}][1]
+                .scrollIntoView({{block: "center", inline: "center"}})""")
+            b.pump(0.05)
+            x, y, v = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2, view()
+            if not in_view(x, y, v):
+                raise cdp.Failure(f"{control} at ({x:.0f}, {y:.0f}) cannot be scrolled into "
+                                  f"view: {v}")
+            if (meets := met(title, x, y)) != "window":
+                raise cdp.Failure(f"a finger on {control} meets {meets}")
+        before = page.spoken()
+        swipes = tap_by_touch(title, "Neu")
+        page.wait_spoken("Neue Aufgabe", before)
+        if shots and ratio == 1:
+            page.settled_picture()
+            screen, v = geometry(title)["screen"], view()
+            # Beyond the view only when needed: the browser then resizes the page for a moment.
+            beyond = screen["w"] > v["w"] or screen["h"] > v["h"]
+            data = b.call("Page.captureScreenshot", {
+                "format": "png", "captureBeyondViewport": beyond,
+                "clip": {"x": screen["x"], "y": screen["y"], "width": screen["w"],
+                         "height": screen["h"], "scale": 1}})["data"]
+            with open(os.path.join(shots, f"web-{short}-{name}.png"), "wb") as f:
+                f.write(base64.b64decode(data))
+        if short == "exponential" and name == EVERY_SCREEN[0][0]:
+            keyboard_covers(title)
+        swipes += tap_by_touch(title, "close button")
+        page.wait_count(1)
+        return swipes
+
+    results = []
+    for name, width, height, ratio, mobile in EVERY_SCREEN:
+        metrics = {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile}
+        if ratio == 1:
+            b.call("Emulation.setDeviceMetricsOverride", metrics)
+            page.start()
+            page.enable_screen_reader()
+        else:
+            zoomed = zoom_with_window_open(metrics)
+        swiped = 0
+        for menu_letter, item_letter, title, short in EXERCISES:
+            try:
+                swiped += use_by_touch(menu_letter, item_letter, title, short, name, ratio)
+            except cdp.Failure as failure:
+                raise cdp.Failure(f"{name}, {title}: {failure}") from None
+        results.append(f"{name} {swiped} swipes")
+    return ("each window whole on the page and in reach, Neu tapped and the window closed by "
+            "touch (" + ", ".join(results) + "); a tapped field kept in view when the view "
+            "shrank; " + zoomed)
+
+
 class Elsewhere:
     """A server that serves the page already, in place of cdp.Server."""
 
@@ -454,7 +685,7 @@ class Elsewhere:
 
 
 CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline,
-          check_screen_reader]
+          check_screen_reader, check_every_screen]
 
 
 def main():
