@@ -459,7 +459,7 @@ def check_every_screen(page, shots):
     scrolled into view; the page is scrolled by touch over the window to "Neu", which is
     tapped, and to the close button, which closes it. On the phone a tapped field stays in
     view when the view shrinks, as under an on-screen keyboard. Zoomed while a window is open,
-    its picture is drawn anew, sharp, at the finer scale."""
+    its picture is drawn anew, sharp, at the finer scale, also where the window stays put."""
     b = page.b
     b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     controls_js = f"""(title => {{
@@ -568,17 +568,35 @@ def check_every_screen(page, shots):
             const r = c.getBoundingClientRect();
             return {{ red, canvas: [c.width, c.height], css: [r.width, r.height] }}; }})()""")
 
+    def fine(picture, css, ratio):
+        """Whether the canvas has a pixel for each of the screen's, to within one."""
+        return all(abs(pixels - size * ratio) <= 1 for pixels, size in zip(picture["canvas"], css))
+
     def zoom_with_window_open(metrics):
         page.menu("f", "e")
         page.wait_window("Exponentialfunktionen")
         page.alt("n")
         page.settled_picture()
         before = pure_red()
+        # At 125 % the window still fits where it is: only the change of ratio redraws it.
+        place = page.windows()[-1]
+        b.call("Emulation.setDeviceMetricsOverride", dict(
+            metrics, width=round(metrics["width"] * 1.6), height=round(metrics["height"] * 1.6),
+            deviceScaleFactor=1.25))
+        deadline = time.monotonic() + 20
+        while not fine(at_125 := pure_red(), before["css"], 1.25):
+            if time.monotonic() > deadline:
+                raise cdp.Failure(f"zoomed to 125 %, the window {place} was not drawn anew: "
+                                  f"{before} before, {at_125} after")
+            b.pump(0.1)
+        if page.windows()[-1] != place:
+            raise cdp.Failure(f"zoomed to 125 %, the window moved from {place} to "
+                              f"{page.windows()[-1]}")
         b.call("Emulation.setDeviceMetricsOverride", metrics)
         ratio = metrics["deviceScaleFactor"]
         deadline = time.monotonic() + 20
         # Lines one pixel wide at ratio 1 are two wide and twice as long: four times the pixels.
-        while not ((after := pure_red())["canvas"] == [round(c * ratio) for c in after["css"]]
+        while not (fine(after := pure_red(), after["css"], ratio)
                    and after["red"] >= 3.5 * before["red"]):
             if time.monotonic() > deadline:
                 raise cdp.Failure(f"zoomed to {ratio * 100:.0f} %, the picture was not drawn "
@@ -586,8 +604,9 @@ def check_every_screen(page, shots):
             b.pump(0.1)
         page.alt("s")
         page.wait_count(1)
-        return (f"zoomed with the window open, {before['red']} pure red pixels became "
-                f"{after['red']} on a canvas of {after['canvas'][0]}x{after['canvas'][1]}")
+        return (f"zoomed with the window open, its canvas became {at_125['canvas'][0]}x"
+                f"{at_125['canvas'][1]} at 125 %, and at 200 % {after['canvas'][0]}x"
+                f"{after['canvas'][1]} with {after['red']} pure red pixels for {before['red']}")
 
     def keyboard_covers(title):
         """A tapped field stays in view when an on-screen keyboard leaves a third of the view."""
