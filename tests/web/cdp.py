@@ -15,6 +15,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import traceback
 
 
 class Failure(Exception):
@@ -27,6 +28,24 @@ def chromium_path():
         if path:
             return path
     raise Failure("No Chromium found: tools/install-packages.sh chromium installs it.")
+
+
+def run_checks(checks, wanted, run):
+    """Runs each check named in wanted (all when empty) through run(check), which returns its
+    one-line result; prints a line per check and returns the number that failed."""
+    failed = 0
+    for check in checks:
+        name = check.__name__.removeprefix("check_")
+        if wanted and name not in wanted:
+            continue
+        try:
+            print(f"ok   {name}: {run(check)}", flush=True)
+        except (Failure, AssertionError, ValueError) as failure:
+            failed += 1
+            print(f"FAIL {name}: {failure}", flush=True)
+            if not isinstance(failure, Failure):
+                traceback.print_exc()
+    return failed
 
 
 class Server:

@@ -14,7 +14,6 @@ import argparse
 import json
 import os
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
@@ -85,21 +84,11 @@ def main():
     parser.add_argument("dist")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_args()
-    failed = 0
-    for check in CHECKS:
-        name = check.__name__.removeprefix("check_")
-        if args.checks and name not in args.checks:
-            continue
-        try:
-            with cdp.Browser() as browser:
-                print(f"ok   {name}: {check(browser, args.dist)}", flush=True)
-        except (cdp.Failure, AssertionError, ValueError) as failure:
-            failed += 1
-            print(f"FAIL {name}: {failure}", flush=True)
-            if not isinstance(failure, cdp.Failure):
-                traceback.print_exc()
-    return failed
+    def run(check):
+        with cdp.Browser() as browser:
+            return check(browser, args.dist)
 
+    return cdp.run_checks(CHECKS, args.checks, run)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -17,7 +17,6 @@ import os
 import re
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
@@ -716,28 +715,18 @@ def main():
     args = parser.parse_intermixed_args()
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
-    failed = 0
-    for check in CHECKS:
-        name = check.__name__.removeprefix("check_")
-        if args.checks and name not in args.checks:
-            continue
+    def run(check):
         server = Elsewhere(args.url) if args.url else cdp.Server(args.dist)
         try:
             with cdp.Browser(*TABLET) as browser:
-                result = check(Page(browser, server), args.screenshots)
-                print(f"ok   {name}: {result}", flush=True)
-        except (cdp.Failure, AssertionError, ValueError) as failure:
-            failed += 1
-            print(f"FAIL {name}: {failure}", flush=True)
-            if not isinstance(failure, cdp.Failure):
-                traceback.print_exc()
+                return check(Page(browser, server), args.screenshots)
         finally:
             try:
                 server.stop()
             except (OSError, cdp.Failure):
                 pass
-    return failed
 
+    return cdp.run_checks(CHECKS, args.checks, run)
 
 if __name__ == "__main__":
     sys.exit(main())
