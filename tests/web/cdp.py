@@ -22,12 +22,30 @@ class Failure(Exception):
     """A check that did not hold; its text says what was expected and what came."""
 
 
+class Unsupported(Exception):
+    """What a check needs and a browser's protocol cannot do; said, not counted as a failure."""
+
+
 def chromium_path():
     for name in ("chromium", "chromium-browser", "google-chrome"):
         path = shutil.which(name)
         if path:
             return path
     raise Failure("No Chromium found: tools/install-packages.sh chromium installs it.")
+
+
+ENGINES = ("chromium", "firefox", "webkit")
+
+
+def start_browser(engine, width=1280, height=800):
+    """A browser of the engine (one of ENGINES) with one page of width x height CSS pixels."""
+    if engine == "firefox":
+        import bidi
+        return bidi.Browser(width, height)
+    if engine == "webkit":
+        import webdriver
+        return webdriver.Browser(width, height)
+    return Browser(width, height)
 
 
 def run_checks(checks, wanted, run):
@@ -40,6 +58,8 @@ def run_checks(checks, wanted, run):
             continue
         try:
             print(f"ok   {name}: {run(check)}", flush=True)
+        except Unsupported as reason:
+            print(f"n/a  {name}: {reason}", flush=True)
         except (Failure, AssertionError, ValueError) as failure:
             failed += 1
             print(f"FAIL {name}: {failure}", flush=True)
@@ -90,7 +110,11 @@ class Server:
 
 
 class Browser:
-    """One headless Chromium with one page, on a profile of its own that goes with it."""
+    """One headless Chromium with one page, on a profile of its own that goes with it. The
+    other engines' clients (bidi.Browser, webdriver.Browser) offer the same methods; what one
+    cannot do raises Unsupported."""
+
+    engine = "chromium"
 
     def __init__(self, width=1280, height=800):
         self.profile = tempfile.mkdtemp(prefix="mathetrainer-chromium-")
@@ -255,9 +279,63 @@ class Browser:
                                                    "button": "left", "clickCount": 1})
 
     def tap(self, x, y):
-        self.call("Input.dispatchTouchEvent",
-                  {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.touch("start", x, y)
+        self.touch("end")
+
+    def touch(self, kind, x=None, y=None):
+        """One finger: kind is "start", "move" or "end"."""
+        points = [] if kind == "end" else [{"x": x, "y": y}]
+        self.call("Input.dispatchTouchEvent", {"type": "touch" + kind.capitalize(),
+                                               "touchPoints": points})
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard sends it: without key events."""
+        self.call("Input.insertText", {"text": text})
+
+    # --- the screen and what the browser makes of the page
+    def version(self):
+        return self.call("Browser.getVersion", session=None)["product"].replace("/", " ")
+
+    def set_screen(self, width, height, ratio=1, mobile=False, touch=None):
+        """The page's view in CSS pixels, its device pixel ratio, a phone's or tablet's page
+        handling (mobile), and touch input on or off (unchanged when None)."""
+        if touch is not None:
+            self.call("Emulation.setTouchEmulationEnabled",
+                      {"enabled": touch, "maxTouchPoints": 5})
+        self.call("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+
+    def set_page_scale(self, factor):
+        """Pinch zoom: the visible part of the page shrinks by factor."""
+        self.call("Emulation.setPageScaleFactor", {"pageScaleFactor": factor})
+
+    def accessible_names(self):
+        """(role, name) of every node of the page's accessibility tree that is not ignored."""
+        self.call("Accessibility.enable")
+        nodes = self.call("Accessibility.getFullAXTree")["nodes"]
+        return {(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
+                for n in nodes if not n.get("ignored")}
+
+    def installability(self):
+        """What keeps the browser from offering the page as an app, [] when nothing does."""
+        errors = self.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        return errors + (self.call("Page.getAppManifest").get("errors") or [])
+
+    def reload(self):
+        self.call("Page.reload", {"ignoreCache": False})
+
+    def before_scripts(self, source):
+        """Runs source in each page this browser opens from now on, before the page's own."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+    def screenshot_area(self, path, x, y, width, height):
+        """A screenshot of part of the page (page coordinates), beyond the view if need be."""
+        view = self.evaluate("[innerWidth, innerHeight]")
+        data = self.call("Page.captureScreenshot", {
+            "format": "png", "captureBeyondViewport": width > view[0] or height > view[1],
+            "clip": {"x": x, "y": y, "width": width, "height": height, "scale": 1}})["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
 
     def close(self):
         """Ends Chromium, with every process it started, and removes its profile."""

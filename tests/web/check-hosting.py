@@ -45,7 +45,7 @@ def check_file(browser, dist):
 
 def check_no_webassembly(browser, dist):
     # As in a browser that has none, or has it switched off (as iOS's Lockdown Mode does).
-    browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly"})
+    browser.before_scripts("delete window.WebAssembly")
     server = cdp.Server(dist)
     try:
         browser.open(server.url("index.html"))

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Uses the trainer's page in headless Chromium as a pupil would: by keyboard, by ear (the
+"""Uses the trainer's page in a headless browser as a pupil would: by keyboard, by ear (the
 page's accessibility tree and its spoken announcements), by touch, and offline.
 
-    tests/web/check-page.py DIST [--screenshots DIR] [--url BASE] [CHECK...]
+    tests/web/check-page.py DIST [--engine ENGINE] [--screenshots DIR] [--url BASE] [CHECK...]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
 number of checks that failed. --screenshots saves the three windows as the checks see them;
 --url takes the page from a server that already serves DIST at BASE (offline cannot stop it);
-CHECK names the checks to run (start, graph_window, …), all by default."""
+ENGINE is chromium (the default), firefox or webkit; CHECK names the checks to run
+(start, graph_window, …), all by default."""
 
 import argparse
-import base64
 import json
 import os
 import re
@@ -212,14 +212,6 @@ def fits(window, what):
         raise cdp.Failure(f"{what} does not fit a {TABLET[0]}x{TABLET[1]} screen: {window}")
 
 
-def ax_names(browser):
-    """(role, name) of every node of the page's accessibility tree that is not ignored."""
-    browser.call("Accessibility.enable")
-    nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
-    return {(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
-            for n in nodes if not n.get("ignored")}
-
-
 # --- the checks; each gets a fresh browser on a fresh profile
 
 def check_start(page, shots):
@@ -257,7 +249,7 @@ def check_graph_window(page, shots):
     page.wait_described(["Exponentialfunktion", "rot markiert"],
                         "the picture's text after \"Hilfe\"")
     factor, base = exponential_answer(hint)
-    names = ax_names(page.b)
+    names = page.b.accessible_names()
     for role, name in [("button", "Neu"), ("button", "Prüfen"), ("button", "Hilfe"),
                        ("button", "Schließen"), ("textbox", "Faktor"), ("textbox", "Basis"),
                        ("menuitem", "Funktionen"), ("menuitem", "Geometrie")]:
@@ -329,9 +321,7 @@ def check_triangle_window(page, shots):
 
 def check_touch(page, shots):
     """A tablet: taps open the window and focus a page input; its keyboard's text arrives."""
-    page.b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    page.b.call("Emulation.setDeviceMetricsOverride", {"width": TABLET[0], "height": TABLET[1],
-                                                        "deviceScaleFactor": 1, "mobile": True})
+    page.b.set_screen(*TABLET, mobile=True, touch=True)
     page.start()
     page.enable_screen_reader()
     page.b.tap(*page.control(text="Funktionen"))
@@ -352,7 +342,7 @@ def check_touch(page, shots):
         if not focus.startswith(("INPUT", "TEXTAREA")):
             raise cdp.Failure(f"a tap on {label} left the focus on {focus!r}, not a page input "
                               "that brings up the on-screen keyboard")
-        page.b.call("Input.insertText", {"text": text})  # what an on-screen keyboard sends
+        page.b.insert_text(text)
         page.b.pump(0.3)
     before = page.spoken()
     page.b.tap(*page.control(text="Prüfen"))
@@ -405,7 +395,7 @@ def check_screen_reader(page, shots):
     moments += [(f'after "{w[0]}"', w, False) for w in EXERCISE_WINDOWS]
     moments += [(f'with "{w[0]}" open', w, True) for w in EXERCISE_WINDOWS]
     for number, (moment, window, stays_open) in enumerate(moments):
-        browser = page.b if number == 0 else cdp.Browser(*TABLET)
+        browser = page.b if number == 0 else cdp.start_browser(page.b.engine, *TABLET)
         try:
             visit_with_screen_reader(Page(browser, page.server), window, stays_open)
         except cdp.Failure as failure:
@@ -426,13 +416,11 @@ def check_offline(page, shots):
                 && (await (await caches.open(keys[0])).keys()).length >= 9; })""",
                     what="the service worker to keep every file")
     # What the browser asks of a page before it offers to put it on the home screen.
-    errors = page.b.call("Page.getInstallabilityErrors")["installabilityErrors"]
-    manifest = page.b.call("Page.getAppManifest")
-    if errors or manifest.get("errors"):
-        raise cdp.Failure(f"not installable as an app: {errors} {manifest.get('errors')}")
+    if errors := page.b.installability():
+        raise cdp.Failure(f"not installable as an app: {errors}")
     page.server.stop()
     page.b.errors.clear()
-    page.b.call("Page.reload", {"ignoreCache": False})
+    page.b.reload()
     page.b.pump(0.5)
     page.b.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
                     f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
@@ -460,7 +448,6 @@ def check_every_screen(page, shots):
     view when the view shrinks, as under an on-screen keyboard. Zoomed while a window is open,
     its picture is drawn anew, sharp, at the finer scale, also where the window stays put."""
     b = page.b
-    b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     controls_js = f"""(title => {{
         const win = Array.from({SHADOW}.querySelectorAll(".qt-window")).find(
             w => w.querySelector(".window-name")?.textContent == title);
@@ -504,13 +491,11 @@ def check_every_screen(page, shots):
 
     def swipe(x, y, dx, dy):
         """A finger put down at (x, y) of the view and moved by (dx, dy)."""
-        b.call("Input.dispatchTouchEvent", {"type": "touchStart",
-                                            "touchPoints": [{"x": x, "y": y}]})
+        b.touch("start", x, y)
         for step in range(1, 7):
-            b.call("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
-                {"x": x + dx * step / 6, "y": y + dy * step / 6}]})
+            b.touch("move", x + dx * step / 6, y + dy * step / 6)
             b.pump(0.02)
-        b.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        b.touch("end")
         b.pump(0.2)
 
     def touch_scroll_to(title, x, y):
@@ -579,9 +564,8 @@ def check_every_screen(page, shots):
         before = pure_red()
         # At 125 % the window still fits where it is: only the change of ratio redraws it.
         place = page.windows()[-1]
-        b.call("Emulation.setDeviceMetricsOverride", dict(
-            metrics, width=round(metrics["width"] * 1.6), height=round(metrics["height"] * 1.6),
-            deviceScaleFactor=1.25))
+        b.set_screen(round(metrics["width"] * 1.6), round(metrics["height"] * 1.6), 1.25,
+                     metrics["mobile"])
         deadline = time.monotonic() + 20
         while not fine(at_125 := pure_red(), before["css"], 1.25):
             if time.monotonic() > deadline:
@@ -591,8 +575,8 @@ def check_every_screen(page, shots):
         if page.windows()[-1] != place:
             raise cdp.Failure(f"zoomed to 125 %, the window moved from {place} to "
                               f"{page.windows()[-1]}")
-        b.call("Emulation.setDeviceMetricsOverride", metrics)
-        ratio = metrics["deviceScaleFactor"]
+        b.set_screen(**metrics)
+        ratio = metrics["ratio"]
         deadline = time.monotonic() + 20
         # Lines one pixel wide at ratio 1 are two wide and twice as long: four times the pixels.
         while not (fine(after := pure_red(), after["css"], ratio)
@@ -613,7 +597,7 @@ def check_every_screen(page, shots):
         b.pump(0.3)
         r = dict(geometry(title)["controls"])["Basis"]
         x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
-        b.call("Emulation.setPageScaleFactor", {"pageScaleFactor": 3})
+        b.set_page_scale(3)
         try:
             deadline = time.monotonic() + 10
             while not in_view(x, y, v := view()):
@@ -622,7 +606,7 @@ def check_every_screen(page, shots):
                                       f"a view made three times smaller: {v}")
                 b.pump(0.1)
         finally:
-            b.call("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
+            b.set_page_scale(1)
             b.pump(0.3)
 
     def use_by_touch(menu_letter, item_letter, title, short, name, ratio):
@@ -653,15 +637,9 @@ def check_every_screen(page, shots):
         page.wait_spoken("Neue Aufgabe", before)
         if shots and ratio == 1:
             page.settled_picture()
-            screen, v = geometry(title)["screen"], view()
-            # Beyond the view only when needed: the browser then resizes the page for a moment.
-            beyond = screen["w"] > v["w"] or screen["h"] > v["h"]
-            data = b.call("Page.captureScreenshot", {
-                "format": "png", "captureBeyondViewport": beyond,
-                "clip": {"x": screen["x"], "y": screen["y"], "width": screen["w"],
-                         "height": screen["h"], "scale": 1}})["data"]
-            with open(os.path.join(shots, f"web-{short}-{name}.png"), "wb") as f:
-                f.write(base64.b64decode(data))
+            screen = geometry(title)["screen"]
+            b.screenshot_area(os.path.join(shots, f"web-{short}-{name}.png"),
+                              screen["x"], screen["y"], screen["w"], screen["h"])
         if short == "exponential" and name == EVERY_SCREEN[0][0]:
             keyboard_covers(title)
         swipes += tap_by_touch(title, "close button")
@@ -670,9 +648,9 @@ def check_every_screen(page, shots):
 
     results = []
     for name, width, height, ratio, mobile in EVERY_SCREEN:
-        metrics = {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile}
+        metrics = {"width": width, "height": height, "ratio": ratio, "mobile": mobile}
         if ratio == 1:
-            b.call("Emulation.setDeviceMetricsOverride", metrics)
+            b.set_screen(**metrics, touch=True)
             page.start()
             page.enable_screen_reader()
         else:
@@ -711,6 +689,7 @@ def main():
     parser.add_argument("dist")
     parser.add_argument("--screenshots")
     parser.add_argument("--url")
+    parser.add_argument("--engine", choices=cdp.ENGINES, default="chromium")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
     if args.screenshots:
@@ -718,7 +697,7 @@ def main():
     def run(check):
         server = Elsewhere(args.url) if args.url else cdp.Server(args.dist)
         try:
-            with cdp.Browser(*TABLET) as browser:
+            with cdp.start_browser(args.engine, *TABLET) as browser:
                 return check(Page(browser, server), args.screenshots)
         finally:
             try:
