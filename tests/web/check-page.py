@@ -416,8 +416,12 @@ def check_offline(page, shots):
                 && (await (await caches.open(keys[0])).keys()).length >= 9; })""",
                     what="the service worker to keep every file")
     # What the browser asks of a page before it offers to put it on the home screen.
-    if errors := page.b.installability():
-        raise cdp.Failure(f"not installable as an app: {errors}")
+    try:
+        if errors := page.b.installability():
+            raise cdp.Failure(f"not installable as an app: {errors}")
+        installable = "installable as an app"
+    except cdp.Unsupported as reason:
+        installable = f"installability not checked ({reason})"
     page.server.stop()
     page.b.errors.clear()
     page.b.reload()
@@ -425,7 +429,7 @@ def check_offline(page, shots):
     page.b.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
                     f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
                     what="the main window without the server")
-    return "installable as an app; started again with the server stopped"
+    return f"{installable}; started again with the server stopped"
 
 
 # The page in CSS pixels: a phone, a tablet upright and across, a desktop, and that desktop at
@@ -448,6 +452,12 @@ def check_every_screen(page, shots):
     view when the view shrinks, as under an on-screen keyboard. Zoomed while a window is open,
     its picture is drawn anew, sharp, at the finer scale, also where the window stays put."""
     b = page.b
+    not_checked = []  # what the browser cannot do, said in the result
+
+    def cannot(note):
+        if note not in not_checked:
+            not_checked.append(note)
+
     controls_js = f"""(title => {{
         const win = Array.from({SHADOW}.querySelectorAll(".qt-window")).find(
             w => w.querySelector(".window-name")?.textContent == title);
@@ -517,15 +527,26 @@ def check_every_screen(page, shots):
                           f"view: {view()}")
 
     def tap_by_touch(title, name, before_tap=None):
-        """Back to the page's top left, then by touch to the control, and a tap on it."""
+        """Back to the page's top left, then by touch to the control, and a tap on it; in a
+        browser without touch, scrolled to by the page and clicked."""
         b.evaluate("document.documentElement.scrollIntoView({block: 'start', inline: 'start'})")
         b.pump(0.1)
         r = dict(geometry(title)["controls"])[name]
         x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
-        swipes = touch_scroll_to(title, x, y)
-        v = view()
-        b.tap(x - v["x"], y - v["y"])
-        return swipes
+        try:
+            swipes = touch_scroll_to(title, x, y)
+            v = view()
+            b.tap(x - v["x"], y - v["y"])
+            return swipes
+        except cdp.Unsupported as reason:
+            cannot(f"{reason}: the windows were reached by scrolling and clicks instead of "
+                   "swipes and taps")
+        b.evaluate(f"""{controls_js}({json.dumps(title)})[1].find(([n]) => n == {json.dumps(name)})
+            [1].scrollIntoView({{block: "center", inline: "center"}})""")
+        b.pump(0.1)
+        r, v = dict(geometry(title)["controls"])[name], view()
+        b.click(r["x"] + r["w"] / 2 - v["x"], r["y"] + r["h"] / 2 - v["y"])
+        return 0
 
     def placed(title):
         """The window's geometry once its frame is on Qt's screen and that on the page."""
@@ -641,20 +662,32 @@ def check_every_screen(page, shots):
             b.screenshot_area(os.path.join(shots, f"web-{short}-{name}.png"),
                               screen["x"], screen["y"], screen["w"], screen["h"])
         if short == "exponential" and name == EVERY_SCREEN[0][0]:
-            keyboard_covers(title)
+            try:
+                keyboard_covers(title)
+            except cdp.Unsupported as reason:
+                cannot(f"a tapped field kept in view when the view shrank: {reason}")
         swipes += tap_by_touch(title, "close button")
         page.wait_count(1)
         return swipes
 
     results = []
+    zoomed = ""
     for name, width, height, ratio, mobile in EVERY_SCREEN:
         metrics = {"width": width, "height": height, "ratio": ratio, "mobile": mobile}
-        if ratio == 1:
-            b.set_screen(**metrics, touch=True)
-            page.start()
-            page.enable_screen_reader()
-        else:
-            zoomed = zoom_with_window_open(metrics)
+        try:
+            if ratio == 1:
+                try:
+                    b.set_screen(**metrics, touch=True)
+                except cdp.Unsupported as reason:
+                    cannot(str(reason))
+                    b.set_screen(width, height)  # the size alone
+                page.start()
+                page.enable_screen_reader()
+            else:
+                zoomed = "; " + zoom_with_window_open(metrics)
+        except cdp.Unsupported as reason:
+            cannot(f"{name}: {reason}")
+            continue
         swiped = 0
         for menu_letter, item_letter, title, short in EXERCISES:
             try:
@@ -662,9 +695,12 @@ def check_every_screen(page, shots):
             except cdp.Failure as failure:
                 raise cdp.Failure(f"{name}, {title}: {failure}") from None
         results.append(f"{name} {swiped} swipes")
+    if not_checked:
+        return ("each window whole on the page and in reach, Neu pressed and the window closed "
+                f"({', '.join(results)}){zoomed}; not checked: " + "; ".join(not_checked))
     return ("each window whole on the page and in reach, Neu tapped and the window closed by "
             "touch (" + ", ".join(results) + "); a tapped field kept in view when the view "
-            "shrank; " + zoomed)
+            "shrank" + zoomed)
 
 
 class Elsewhere:

@@ -7,6 +7,7 @@ on an X server of its own (Xvfb): the engine of every browser on an iPad. Standa
 MATHETRAINER_X_DISPLAYS ("80 81 82") names the X display numbers it may take, one a browser;
 without it Xvfb picks a free one."""
 
+import atexit
 import base64
 import glob
 import json
@@ -95,6 +96,7 @@ class Browser:
         self.folder = tempfile.mkdtemp(prefix="mathetrainer-webkit-")
         self.xvfb = self.driver = self.session = None
         self._console, self._errors = [], []
+        atexit.register(self.close)  # also when a run ends without closing it
         try:
             display = self._start_xvfb()
             port = free_port()
@@ -431,6 +433,7 @@ class Browser:
         self._end(self.xvfb)
         self.xvfb = None
         shutil.rmtree(self.folder, ignore_errors=True)
+        atexit.unregister(self.close)
 
     def __enter__(self):
         return self
