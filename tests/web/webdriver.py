@@ -1,8 +1,9 @@
+#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """WebKitGTK's MiniBrowser, driven through classic W3C WebDriver (WebKitWebDriver) over HTTP,
 on an X server of its own (Xvfb): the engine of every browser on an iPad. Standard library only.
 
-    python3 tests/web/webdriver.py      prints the engine's version, as test.sh says it
+    tests/web/webdriver.py      prints the engine's version, as test.sh says it
 
 MATHETRAINER_X_DISPLAYS ("80 81 82") names the X display numbers it may take, one a browser;
 without it Xvfb picks a free one."""
