@@ -71,6 +71,30 @@ function attendWindows(root) {
         if (document.activeElement === document.body && focused?.isConnected)
             focused.focus();
     }));
+
+    // WebKit drops the click of a mouse on a title bar's button while the page is scrolled
+    // sideways (press and release reach the button, the click never comes), which left a
+    // window wider than the screen without a working close button. The release clicks it
+    // then, unless the browser's own click follows at once.
+    let pressed = null;
+    root.addEventListener('pointerdown', event => {
+        pressed = event.pointerType === 'mouse'
+            ? event.target.closest?.('.title-bar .action-button') : null;
+    }, true);
+    root.addEventListener('pointerup', event => {
+        const button = pressed;
+        pressed = null;
+        if (!button || event.target.closest?.('.title-bar .action-button') !== button)
+            return;
+        let clicked = false;
+        const seen = () => { clicked = true; };
+        button.addEventListener('click', seen, { capture: true, once: true });
+        setTimeout(() => {
+            button.removeEventListener('click', seen, { capture: true });
+            if (!clicked && button.isConnected)
+                button.click();
+        });
+    }, true);
 }
 
 // The page scrolls when a window is larger than the browser's view (common/pagescreen.cpp
