@@ -14,7 +14,6 @@ each score and metric."""
 
 import argparse
 import functools
-import hashlib
 import http.server
 import json
 import os
@@ -25,6 +24,9 @@ import subprocess
 import sys
 import tempfile
 import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
+import pinned  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKOUT = HERE.parent.parent
@@ -40,27 +42,10 @@ CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 
 def install():
     """The pinned Lighthouse, installed once; returns its command line."""
-    if shutil.which("npm") is None or shutil.which("chromium") is None:
-        subprocess.run([str(CHECKOUT / "tools/install-packages.sh"), "nodejs", "npm", "chromium"],
-                       check=True)
-    lock = (PINNED / "package-lock.json").read_bytes()
-    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME", pathlib.Path.home() / ".cache"))
-    folder = cache / "mathetrainer" / f"lighthouse-{hashlib.sha256(lock).hexdigest()[:16]}"
-    cli = folder / "node_modules/lighthouse/cli/index.js"
-    if not cli.is_file():
-        folder.parent.mkdir(parents=True, exist_ok=True)
-        partial = pathlib.Path(tempfile.mkdtemp(prefix=".partial-lighthouse-", dir=folder.parent))
-        try:
-            for name in ("package.json", "package-lock.json"):
-                shutil.copy(PINNED / name, partial / name)
-            print("== Installing Lighthouse 12.2.3 with npm ci (once)", file=sys.stderr)
-            subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"],
-                           cwd=partial, check=True, stdout=sys.stderr)
-            shutil.rmtree(folder, ignore_errors=True)
-            partial.rename(folder)
-        finally:
-            shutil.rmtree(partial, ignore_errors=True)
-    return ["node", str(cli)]
+    if shutil.which("chromium") is None:
+        subprocess.run([str(CHECKOUT / "tools/install-packages.sh"), "chromium"], check=True)
+    folder = pinned.install(PINNED, "Lighthouse 12.2.3")
+    return ["node", str(folder / "node_modules/lighthouse/cli/index.js")]
 
 
 def serve(folder):

@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
+import pinned  # noqa: E402
 
 SHADOW = 'document.getElementById("qt-shadow-container").shadowRoot'
 TABLET = (1024, 768)
@@ -31,6 +32,9 @@ EXERCISE_WINDOWS = [
     ("Potenzfunktionen", ("f", "p"), "e"),  # "&ESC"
     ("Exponentialfunktionen", ("f", "e"), "s"),  # "&Schließen"
 ]
+# axe-core, the accessibility audit, pinned in tests/web/axe/package-lock.json.
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe")
+AXE_SOURCE = []
 
 
 class Page:
@@ -173,6 +177,19 @@ class Page:
             if time.monotonic() > deadline:
                 raise cdp.Failure(f"{what} (after {timeout} s): {text!r}")
             self.b.pump(0.1)
+
+    def audit(self):
+        """axe-core's findings on the whole page, Qt's shadow tree included: rule, impact and
+        the elements, each as a short piece of its HTML. axe-core goes into the page as a
+        script of its own, which every engine can take."""
+        if not AXE_SOURCE:
+            folder = pinned.install(AXE, "axe-core")
+            AXE_SOURCE.append((folder / "node_modules/axe-core/axe.min.js").read_text())
+        self.b.evaluate(f"window.axe ? true : ((0, eval)({json.dumps(AXE_SOURCE[0])}), true)")
+        return self.b.evaluate("""axe.run(document, { resultTypes: ["violations"] })
+            .then(found => found.violations.map(v => ({ rule: v.id, impact: v.impact,
+                elements: v.nodes.map(n => n.html.replace(/\\s+/g, " ").slice(0, 90)) })))""",
+                               timeout=120)
 
     def deep_focus(self):
         """The element that has the keyboard, inside Qt's shadow tree too."""
@@ -406,6 +423,43 @@ def check_screen_reader(page, shots):
     return (f"pressed at {len(moments)} moments of a visit (before any window, after each "
             "exercise window, with each open): the keyboard stayed with the program, every "
             "window opened, announced its task and closed, no console error")
+
+
+def check_audit(page, shots):
+    """axe-core's audit with the screen reader's support on: the main window, and each
+    exercise window after "Neu" and after "Prüfen". Critical and serious findings fail."""
+    page.start()
+    page.press_screen_reader_button()
+    audits = [("main window", page.audit())]
+    for title, (menu, item), close in EXERCISE_WINDOWS:
+        page.menu(menu, item)
+        page.wait_shown(title)
+        for name, key, heard in (("Neu", "n", "Neue Aufgabe"), ("Prüfen", "p", "")):
+            page.b.evaluate('document.getElementById("ansage").textContent = ""')
+            page.alt(key)
+            page.wait_spoken(heard)
+            audits.append((f"{title} after {name}", page.audit()))
+        if close == "Escape":
+            page.b.key("Escape", code="Escape", key_code=27)
+        else:
+            page.alt(close)
+        page.wait_count(1)
+    # Each rule once, with every element and every place it was found.
+    rules = {}
+    for where, violations in audits:
+        for v in violations:
+            rule = rules.setdefault(v["rule"], {"impact": v["impact"], "where": [],
+                                                "elements": []})
+            rule["where"].append(where)
+            rule["elements"] += [e for e in v["elements"] if e not in rule["elements"]]
+    grave = {r: f for r, f in rules.items() if f["impact"] in ("critical", "serious")}
+    if grave:
+        raise cdp.Failure("; ".join(
+            f"{r} ({f['impact']}) in {', '.join(f['where'])}: " + " | ".join(f["elements"])
+            for r, f in grave.items()))
+    slight = ", ".join(f"{r} ({f['impact']}, {len(f['elements'])})" for r, f in rules.items())
+    return (f"{len(audits)} audits (the main window, each exercise window after Neu and "
+            f"Prüfen): no critical or serious finding; {slight or 'nothing else'}")
 
 
 def check_offline(page, shots):
@@ -717,7 +771,7 @@ class Elsewhere:
 
 
 CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline,
-          check_screen_reader, check_every_screen]
+          check_screen_reader, check_every_screen, check_audit]
 
 
 def main():
