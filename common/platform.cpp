@@ -6,10 +6,12 @@
 
 #ifdef Q_OS_WASM
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 #include <QWindow>
@@ -75,9 +77,48 @@ void giveClosedWindowsTheirPageWindows()
         active->activateWindow();
 }
 
+// Qt mirrors a label onto the page as a read-only text field, which a screen reader announces
+// as a field without a name, to be filled in. In the browser a label has a role that Qt mirrors
+// as plain text, with its text as the desktop's label has it (the label has no buddy and no rich
+// text here), and an id of its own, by which its changes reach the page (updateOnPage).
+constexpr QAccessible::Role pageTextRole = QAccessible::Paragraph;
+
+class PageText : public QAccessibleWidget
+{
+public:
+    explicit PageText(QLabel *label) : QAccessibleWidget(label, pageTextRole) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Identifier)
+            return QStringLiteral("text-%1").arg(quintptr(object()), 0, 16);
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *pageTextInterface(const QString &key, QObject *object)
+{
+    auto *label = key == QLatin1String("QLabel") ? qobject_cast<QLabel *>(object) : nullptr;
+    return label && label->pixmap().isNull() ? new PageText(label) : nullptr;
+}
+
+emscripten::val pageElement(const QString &id)
+{
+    const emscripten::val screen
+        = emscripten::val::global("document")
+              .call<emscripten::val>("getElementById", std::string("qt-shadow-container"));
+    if (screen.isNull() || screen["shadowRoot"].isNull())
+        return emscripten::val::null();
+    return screen["shadowRoot"].call<emscripten::val>("getElementById", id.toStdString());
+}
+
 // Qt's page accessibility keeps a picture's text as it was when the picture was first shown:
 // a changed description (the task of each "Neu", Hilfe's red marks) never reaches the page. The
-// picture is shown to it once more after each change, which brings its text up to date.
+// picture is shown to it once more after each change, which brings its text up to date. Qt
+// passes no change of a label's text on either (a solution after "Prüfen", the triangle's rows
+// of each task): it is put into the label's element.
 void updateOnPage(QAccessibleEvent *event)
 {
     QAccessible::installUpdateHandler(nullptr); // Qt's own handling, to the page
@@ -88,7 +129,34 @@ void updateOnPage(QAccessibleEvent *event)
         QAccessibleEvent shown(changed, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
+    if (event->type() == QAccessible::NameChanged && changed && changed->role() == pageTextRole) {
+        emscripten::val element = pageElement(changed->text(QAccessible::Identifier));
+        if (element.as<bool>())
+            element.set("textContent", changed->text(QAccessible::Name).toStdString());
+    }
     QAccessible::installUpdateHandler(&updateOnPage);
+}
+
+// Qt types through one text input of the page, which had no name: a screen reader said only
+// "edit" wherever the keyboard was. It takes the name of the control that has the keyboard,
+// else its window's title.
+void nameTextInput(QObject *focused)
+{
+    QString name;
+    if (QAccessibleInterface *control = QAccessible::queryAccessibleInterface(focused))
+        name = control->text(QAccessible::Name);
+    if (auto *widget = qobject_cast<QWidget *>(focused); name.isEmpty() && widget)
+        name = widget->window()->windowTitle();
+    if (name.isEmpty())
+        name = QCoreApplication::applicationName();
+    const emscripten::val inputs = emscripten::val::global("document").call<emscripten::val>(
+            "querySelectorAll", std::string("input"));
+    const emscripten::val has = emscripten::val::global("Reflect")["has"];
+    for (int i = 0, n = inputs["length"].as<int>(); i < n; ++i) {
+        emscripten::val input = inputs[i];
+        if (has(input, std::string("data-qinputcontext")).as<bool>())
+            input.call<void>("setAttribute", std::string("aria-label"), name.toStdString());
+    }
 }
 
 // The keyboard belongs to the button while it is pressed, and falls to the page's body when
@@ -122,7 +190,9 @@ EMSCRIPTEN_BINDINGS(mathetrainer_platform)
 void preparePlatform()
 {
     qApp->installEventFilter(new ActivateWindowLeft(qApp));
+    QAccessible::installFactory(&pageTextInterface);
     QAccessible::installUpdateHandler(&updateOnPage);
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, &nameTextInput);
     // Its name in the page's accessibility tree, instead of the "this.program" of the page's
     // command line; on the desktop the file's name stays.
     QCoreApplication::setApplicationName(QStringLiteral("Mathetrainer"));

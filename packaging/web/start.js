@@ -51,16 +51,52 @@ function attendWindows(root) {
     root.appendChild(titles);
     attendTouch(root, titles);
 
-    // Qt gives a text field's accessible name ("Faktor", "Basis", "Seite a") to the page as
-    // its name attribute, which screen readers do not read out; it goes to aria-label as well.
-    const label = () => root.querySelectorAll('.qt-window-a11y-container input[name]').forEach(input => {
-        if (input.getAttribute('aria-label') !== input.name)
-            input.setAttribute('aria-label', input.name);
+    // What Qt mirrors of the windows for screen readers, mended where the program cannot reach:
+    const mirror = () => {
+        // Qt gives a text field's accessible name ("Faktor", "Basis", "Seite a") to the page
+        // as its name attribute, which screen readers do not read out; it goes to aria-label
+        // as well.
+        root.querySelectorAll('.qt-window-a11y-container input[name]').forEach(input => {
+            if (input.getAttribute('aria-label') !== input.name)
+                input.setAttribute('aria-label', input.name);
+        });
+        // Qt only marks a hidden control aria-hidden, where Tab still reached it (a closed
+        // menu's items, the fields a task does not ask for): it is out of the keyboard's reach
+        // too (inert).
+        const hidden = element => element.getAttribute('aria-hidden') === 'true';
+        root.querySelectorAll('.qt-window-a11y-container > [aria-hidden]').forEach(element => {
+            element.inert = hidden(element);
+        });
+        // Qt puts a menu bar and its menus' titles side by side, so a screen reader met the
+        // titles outside any menu bar. The bar owns the items shown beside it, each under an id
+        // of its own (Qt's ids repeat); the closed menus' items, which Qt leaves there too, hidden,
+        // are left out.
+        root.querySelectorAll('.qt-window-a11y-container').forEach(container => {
+            const shown = Array.from(container.children).filter(element => !hidden(element));
+            const bar = shown.find(element => element.getAttribute('role') === 'menubar');
+            const items = shown.filter(element => element.getAttribute('role') === 'menuitem');
+            if (!bar || !items.length)
+                return;
+            for (const item of items) {
+                if (!item.id.startsWith('menueintrag-'))
+                    item.id = 'menueintrag-' + ++menuItems;
+                item.removeAttribute('aria-owns');  // Qt names the bar there, not an element
+            }
+            const owned = items.map(item => item.id).join(' ');
+            if (bar.getAttribute('aria-owns') !== owned)
+                bar.setAttribute('aria-owns', owned);
+        });
+        // The title bar's icon and buttons are pictures without text; the title says the
+        // window, and the window's own keys close it.
+        root.querySelectorAll('.qt-window .title-bar img:not([alt])').forEach(image => {
+            image.alt = '';
+        });
+    };
+    let menuItems = 0;
+    new MutationObserver(mirror).observe(root, {
+        subtree: true, childList: true, attributes: true, attributeFilter: ['name', 'aria-hidden'],
     });
-    new MutationObserver(label).observe(root, {
-        subtree: true, childList: true, attributes: true, attributeFilter: ['name'],
-    });
-    label();
+    mirror();
 
     // A click on the main window while an exercise window is open, or on a picture, leaves
     // the keyboard with the page instead of a window; it goes back to where it was, as on the

@@ -188,7 +188,8 @@ class Page:
         self.b.evaluate(f"window.axe ? true : ((0, eval)({json.dumps(AXE_SOURCE[0])}), true)")
         return self.b.evaluate("""axe.run(document, { resultTypes: ["violations"] })
             .then(found => found.violations.map(v => ({ rule: v.id, impact: v.impact,
-                elements: v.nodes.map(n => n.html.replace(/\\s+/g, " ").slice(0, 90)) })))""",
+                elements: v.nodes.map(n => n.html.replace(/ style="[^"]*"/, "")
+                                                 .replace(/\\s+/g, " ").slice(0, 100)) })))""",
                                timeout=120)
 
     def deep_focus(self):
@@ -439,6 +440,10 @@ def check_audit(page, shots):
             page.alt(key)
             page.wait_spoken(heard)
             audits.append((f"{title} after {name}", page.audit()))
+        # A label is text to read, not a field: named, a read-only field still passes the audit.
+        if fields := page.b.evaluate(f"""Array.from({SHADOW}.querySelectorAll(
+                ".qt-window-a11y-container [readonly]")).map(e => e.textContent || e.value)"""):
+            raise cdp.Failure(f"{title}: labels mirrored as read-only fields: {fields}")
         if close == "Escape":
             page.b.key("Escape", code="Escape", key_code=27)
         else:
@@ -455,8 +460,9 @@ def check_audit(page, shots):
     grave = {r: f for r, f in rules.items() if f["impact"] in ("critical", "serious")}
     if grave:
         raise cdp.Failure("; ".join(
-            f"{r} ({f['impact']}) in {', '.join(f['where'])}: " + " | ".join(f["elements"])
-            for r, f in grave.items()))
+            f"{r} ({f['impact']}) in "
+            + ("every audit" if len(f["where"]) == len(audits) else ", ".join(f["where"]))
+            + ": " + " | ".join(f["elements"]) for r, f in grave.items()))
     slight = ", ".join(f"{r} ({f['impact']}, {len(f['elements'])})" for r, f in rules.items())
     return (f"{len(audits)} audits (the main window, each exercise window after Neu and "
             f"Prüfen): no critical or serious finding; {slight or 'nothing else'}")
