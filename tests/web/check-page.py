@@ -432,6 +432,7 @@ def check_audit(page, shots):
     page.start()
     page.press_screen_reader_button()
     audits = [("main window", page.audit())]
+    faults = []
     for title, (menu, item), close in EXERCISE_WINDOWS:
         page.menu(menu, item)
         page.wait_shown(title)
@@ -440,10 +441,10 @@ def check_audit(page, shots):
             page.alt(key)
             page.wait_spoken(heard)
             audits.append((f"{title} after {name}", page.audit()))
-        # A label is text to read, not a field: named, a read-only field still passes the audit.
+        # A label is text to read, not a field: named, a read-only field would pass the audit.
         if fields := page.b.evaluate(f"""Array.from({SHADOW}.querySelectorAll(
                 ".qt-window-a11y-container [readonly]")).map(e => e.textContent || e.value)"""):
-            raise cdp.Failure(f"{title}: labels mirrored as read-only fields: {fields}")
+            faults.append(f"labels mirrored as read-only fields in {title}: {fields}")
         if close == "Escape":
             page.b.key("Escape", code="Escape", key_code=27)
         else:
@@ -457,12 +458,12 @@ def check_audit(page, shots):
                                                 "elements": []})
             rule["where"].append(where)
             rule["elements"] += [e for e in v["elements"] if e not in rule["elements"]]
-    grave = {r: f for r, f in rules.items() if f["impact"] in ("critical", "serious")}
-    if grave:
-        raise cdp.Failure("; ".join(
-            f"{r} ({f['impact']}) in "
-            + ("every audit" if len(f["where"]) == len(audits) else ", ".join(f["where"]))
-            + ": " + " | ".join(f["elements"]) for r, f in grave.items()))
+    faults += [f"{r} ({f['impact']}) in "
+               + ("every audit" if len(f["where"]) == len(audits) else ", ".join(f["where"]))
+               + ": " + " | ".join(f["elements"])
+               for r, f in rules.items() if f["impact"] in ("critical", "serious")]
+    if faults:
+        raise cdp.Failure("; ".join(faults))
     slight = ", ".join(f"{r} ({f['impact']}, {len(f['elements'])})" for r, f in rules.items())
     return (f"{len(audits)} audits (the main window, each exercise window after Neu and "
             f"Prüfen): no critical or serious finding; {slight or 'nothing else'}")
