@@ -112,7 +112,8 @@ class Server:
 class Browser:
     """One headless Chromium with one page, on a profile of its own that goes with it. The
     other engines' clients (bidi.Browser, webdriver.Browser) offer the same methods; what one
-    cannot do raises Unsupported."""
+    cannot do raises Unsupported, and what one does only in part is said in omitted (a
+    sentence each), which a check's result line names."""
 
     engine = "chromium"
 
@@ -152,6 +153,7 @@ class Browser:
         self.next_id = 0
         self.console = []
         self.errors = []
+        self.omitted = []
         try:
             target = self.call("Target.createTarget", {"url": "about:blank"}, session=None)
             self.session = self.call("Target.attachToTarget",
@@ -282,6 +284,15 @@ class Browser:
         self.touch("start", x, y)
         self.touch("end")
 
+    def swipe(self, x, y, dx, dy):
+        """A finger put down at (x, y) of the view and moved by (dx, dy), which the browser
+        takes for panning where the page lets it."""
+        self.touch("start", x, y)
+        for step in range(1, 7):
+            self.touch("move", x + dx * step / 6, y + dy * step / 6)
+            self.pump(0.02)
+        self.touch("end")
+
     def touch(self, kind, x=None, y=None):
         """One finger: kind is "start", "move" or "end"."""
         points = [] if kind == "end" else [{"x": x, "y": y}]
@@ -309,12 +320,14 @@ class Browser:
         """Pinch zoom: the visible part of the page shrinks by factor."""
         self.call("Emulation.setPageScaleFactor", {"pageScaleFactor": factor})
 
-    def accessible_names(self):
-        """(role, name) of every node of the page's accessibility tree that is not ignored."""
+    def has_accessible(self, role, name):
+        """Whether the page's accessibility tree has a node of that role and name that is not
+        ignored."""
         self.call("Accessibility.enable")
         nodes = self.call("Accessibility.getFullAXTree")["nodes"]
-        return {(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
-                for n in nodes if not n.get("ignored")}
+        return any(n.get("role", {}).get("value") == role
+                   and n.get("name", {}).get("value", "") == name
+                   for n in nodes if not n.get("ignored"))
 
     def installability(self):
         """What keeps the browser from offering the page as an app, [] when nothing does."""

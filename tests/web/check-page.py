@@ -239,11 +239,18 @@ def check_start(page, shots):
         raise cdp.Failure(f"{len(main)} windows at the start")
     if main[0]["w"] < TABLET[0] or main[0]["h"] < TABLET[1]:
         raise cdp.Failure(f"the main window does not fill the page: {main[0]}")
+    # A page that scrolls with nothing more to show gets a scroll bar beside the main window.
+    size = page.b.evaluate("""[document.scrollingElement.scrollWidth,
+        document.scrollingElement.scrollHeight, innerWidth, innerHeight]""")
+    if size[0] > size[2] or size[1] > size[3]:
+        raise cdp.Failure(f"the page is {size[0]}x{size[1]}, larger than its view "
+                          f"{size[2]}x{size[3]}: it scrolls")
     if page.b.errors:
         raise cdp.Failure("console errors: " + " | ".join(page.b.errors))
     if shots:
         page.b.screenshot(os.path.join(shots, "web-main-window.png"))
-    return f"main window after {seconds:.1f} s, filling the page, no console error"
+    return (f"main window after {seconds:.1f} s, filling the page, which does not scroll; "
+            "no console error")
 
 
 def check_graph_window(page, shots):
@@ -267,11 +274,10 @@ def check_graph_window(page, shots):
     page.wait_described(["Exponentialfunktion", "rot markiert"],
                         "the picture's text after \"Hilfe\"")
     factor, base = exponential_answer(hint)
-    names = page.b.accessible_names()
     for role, name in [("button", "Neu"), ("button", "Prüfen"), ("button", "Hilfe"),
                        ("button", "Schließen"), ("textbox", "Faktor"), ("textbox", "Basis"),
                        ("menuitem", "Funktionen"), ("menuitem", "Geometrie")]:
-        if (role, name) not in names:
+        if not page.b.has_accessible(role, name):
             raise cdp.Failure(f"no {role} {name!r} in the accessibility tree")
     # Wrong first, then right: the verdict is that of the desktop's check.
     verdicts = []
@@ -482,7 +488,7 @@ def check_offline(page, shots):
             raise cdp.Failure(f"not installable as an app: {errors}")
         installable = "installable as an app"
     except cdp.Unsupported as reason:
-        installable = f"installability not checked ({reason})"
+        installable = f"not checked whether installable as an app ({reason})"
     page.server.stop()
     page.b.errors.clear()
     page.b.reload()
@@ -490,7 +496,8 @@ def check_offline(page, shots):
     page.b.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
                     f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
                     what="the main window without the server")
-    return f"{installable}; started again with the server stopped"
+    return f"the service worker kept every file; {installable}; started again with the " \
+        "server stopped"
 
 
 # The page in CSS pixels: a phone, a tablet upright and across, a desktop, and that desktop at
@@ -560,15 +567,6 @@ def check_every_screen(page, shots):
                 == {json.dumps(title)} ? "window" : (e ? e.tagName + "." + e.className : "nothing");
             }})()""")
 
-    def swipe(x, y, dx, dy):
-        """A finger put down at (x, y) of the view and moved by (dx, dy)."""
-        b.touch("start", x, y)
-        for step in range(1, 7):
-            b.touch("move", x + dx * step / 6, y + dy * step / 6)
-            b.pump(0.02)
-        b.touch("end")
-        b.pump(0.2)
-
     def touch_scroll_to(title, x, y):
         """Scrolls the page by swipes over the window until (x, y) is in view; the swipes."""
         for swipes in range(20):
@@ -583,31 +581,33 @@ def check_every_screen(page, shots):
             fx, fy = (left + right) / 2 - v["x"], (top + bottom) / 2 - v["y"]
             dx = max(-fx + 2, min(v["w"] - fx - 2, v["x"] + v["w"] / 2 - x))
             dy = max(-fy + 2, min(v["h"] - fy - 2, v["y"] + v["h"] / 2 - y))
-            swipe(fx, fy, dx, dy)
+            b.swipe(fx, fy, dx, dy)
+            b.pump(0.2)
         raise cdp.Failure(f"20 swipes over the window did not bring ({x:.0f}, {y:.0f}) into "
                           f"view: {view()}")
 
     def tap_by_touch(title, name, before_tap=None):
-        """Back to the page's top left, then by touch to the control, and a tap on it; in a
-        browser without touch, scrolled to by the page and clicked."""
+        """Back to the page's top left, then by touch to the control, and a tap on it. Where
+        the browser cannot scroll by touch, the page is scrolled to the control by script;
+        where it has no touch at all, the control is clicked."""
         b.evaluate("document.documentElement.scrollIntoView({block: 'start', inline: 'start'})")
         b.pump(0.1)
         r = dict(geometry(title)["controls"])[name]
         x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
         try:
             swipes = touch_scroll_to(title, x, y)
-            v = view()
-            b.tap(x - v["x"], y - v["y"])
-            return swipes
         except cdp.Unsupported as reason:
-            cannot(f"{reason}: the windows were reached by scrolling and clicks instead of "
-                   "swipes and taps")
-        b.evaluate(f"""{controls_js}({json.dumps(title)})[1].find(([n]) => n == {json.dumps(name)})
-            [1].scrollIntoView({{block: "center", inline: "center"}})""")
-        b.pump(0.1)
-        r, v = dict(geometry(title)["controls"])[name], view()
-        b.click(r["x"] + r["w"] / 2 - v["x"], r["y"] + r["h"] / 2 - v["y"])
-        return 0
+            cannot(f"scrolling by touch ({str(reason).rstrip('.')})")
+            b.evaluate(f"scrollTo({x} - innerWidth / 2, {y} - innerHeight / 2)")
+            b.pump(0.1)
+            swipes = 0
+        v = view()
+        try:
+            b.tap(x - v["x"], y - v["y"])
+        except cdp.Unsupported as reason:
+            cannot(f"taps ({str(reason).rstrip('.')}): clicked instead")
+            b.click(x - v["x"], y - v["y"])
+        return swipes
 
     def placed(title):
         """The window's geometry once its frame is on Qt's screen and that on the page."""
@@ -679,7 +679,12 @@ def check_every_screen(page, shots):
         b.pump(0.3)
         r = dict(geometry(title)["controls"])["Basis"]
         x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
-        b.set_page_scale(3)
+        try:
+            b.set_page_scale(3)
+        except cdp.Unsupported as reason:
+            cannot(f"a tapped field kept in view when the view shrinks "
+                   f"({str(reason).rstrip('.')})")
+            return
         try:
             deadline = time.monotonic() + 10
             while not in_view(x, y, v := view()):
@@ -723,10 +728,7 @@ def check_every_screen(page, shots):
             b.screenshot_area(os.path.join(shots, f"web-{short}-{name}.png"),
                               screen["x"], screen["y"], screen["w"], screen["h"])
         if short == "exponential" and name == EVERY_SCREEN[0][0]:
-            try:
-                keyboard_covers(title)
-            except cdp.Unsupported as reason:
-                cannot(f"a tapped field kept in view when the view shrank: {reason}")
+            keyboard_covers(title)
         swipes += tap_by_touch(title, "close button")
         page.wait_count(1)
         return swipes
@@ -755,13 +757,13 @@ def check_every_screen(page, shots):
                 swiped += use_by_touch(menu_letter, item_letter, title, short, name, ratio)
             except cdp.Failure as failure:
                 raise cdp.Failure(f"{name}, {title}: {failure}") from None
-        results.append(f"{name} {swiped} swipes")
-    if not_checked:
-        return ("each window whole on the page and in reach, Neu pressed and the window closed "
-                f"({', '.join(results)}){zoomed}; not checked: " + "; ".join(not_checked))
-    return ("each window whole on the page and in reach, Neu tapped and the window closed by "
-            "touch (" + ", ".join(results) + "); a tapped field kept in view when the view "
-            "shrank" + zoomed)
+        touched = not any(n.startswith("scrolling by touch") for n in not_checked)
+        results.append(f"{name} {swiped} swipes" if touched else name)
+    shrank = ("" if any(n.startswith("a tapped field") for n in not_checked)
+              else "; a tapped field kept in view when the view shrank")
+    return ("each window whole on the page and in reach, Neu tapped and the window closed "
+            f"({', '.join(results)}){shrank}{zoomed}"
+            + "".join(f"; not checked: {note}" for note in not_checked))
 
 
 class Elsewhere:
@@ -791,11 +793,17 @@ def main():
     args = parser.parse_intermixed_args()
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
+    named = []
+
     def run(check):
         server = Elsewhere(args.url) if args.url else cdp.Server(args.dist)
         try:
             with cdp.start_browser(args.engine, *TABLET) as browser:
-                return check(Page(browser, server), args.screenshots)
+                if not named:
+                    named.append(browser.version())
+                    print(f"== The page in {named[0]}", flush=True)
+                said = check(Page(browser, server), args.screenshots)
+                return said + "".join(f"; not checked: {what}" for what in browser.omitted)
         finally:
             try:
                 server.stop()

@@ -1,0 +1,386 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Headless Firefox, driven through its own WebDriver BiDi server: the page checks' browser
+where the engine is firefox. The same methods as cdp.Browser; what Firefox's WebDriver BiDi
+cannot do raises cdp.Unsupported. Standard library and python3-websocket."""
+
+import base64
+import json
+import os
+import queue
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+
+import cdp
+from cdp import Failure, Unsupported
+
+try:
+    import websocket
+except ImportError:
+    websocket = None
+
+# Modifier bits of cdp.Browser.key, and the keys WebDriver names by code points of its own.
+ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+MODIFIER_KEYS = [(ALT, "\uE00A"), (CTRL, "\uE009"), (META, "\uE03D"), (SHIFT, "\uE008")]
+NAMED_KEYS = {"Escape": "\uE00C", "Enter": "\uE007", "Tab": "\uE004", "Backspace": "\uE003",
+              "Delete": "\uE017", "ArrowLeft": "\uE012", "ArrowUp": "\uE013",
+              "ArrowRight": "\uE014", "ArrowDown": "\uE015", "Home": "\uE011", "End": "\uE010",
+              " ": " "}
+
+
+def firefox_path():
+    for name in ("firefox-esr", "firefox"):
+        path = shutil.which(name)
+        if path:
+            return path
+    raise Failure("No Firefox found: tools/install-packages.sh firefox-esr installs it.")
+
+
+class Browser:
+    """One headless Firefox with one browsing context, on a profile of its own that goes with
+    it."""
+
+    engine = "firefox"
+
+    def __init__(self, width=1280, height=800):
+        if websocket is None:
+            raise Failure("No python3-websocket for this Python: tools/install-packages.sh "
+                          "python3-websocket installs it for Debian's /usr/bin/python3.")
+        self.folder = tempfile.mkdtemp(prefix="mathetrainer-firefox-")
+        self.profile = os.path.join(self.folder, "profile")
+        os.mkdir(self.profile)
+        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
+            # Nothing of Firefox's own traffic or first-run pages on a test's fresh profile.
+            for name, value in PREFERENCES.items():
+                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        self.log = os.path.join(self.folder, "firefox.log")
+        self.binary = firefox_path()
+        self.process = self.socket = self.reader = None
+        self.messages = queue.Queue()
+        self.next_id = 0
+        self.console = []
+        self.errors = []
+        self.omitted = []
+        try:
+            with open(self.log, "wb") as log:
+                self.process = subprocess.Popen(
+                    [self.binary, "--headless", "--no-remote", "--profile", self.profile,
+                     "--remote-debugging-port", "0", f"--window-size={width},{height}",
+                     "about:blank"],
+                    stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                    env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"),
+                    start_new_session=True)
+            address = self._address(timeout=60)
+            self.socket = websocket.create_connection(address + "/session", timeout=60,
+                                                      suppress_origin=True)
+            self.socket.settimeout(None)
+            self.reader = threading.Thread(target=self._read, daemon=True)
+            self.reader.start()
+            self.capabilities = self.call("session.new", {"capabilities": {}})["capabilities"]
+            self.call("session.subscribe", {"events": ["log.entryAdded"]})
+            # A tab of its own: the one Firefox starts with never has the focus headless, so
+            # that its pages get no focus and blur events, which Qt and the page follow the
+            # keyboard by.
+            first = self.call("browsingContext.getTree", {"maxDepth": 0})["contexts"][0]
+            self.context = self.call("browsingContext.create", {"type": "tab"})["context"]
+            self.call("browsingContext.close", {"context": first["context"]})
+            self.set_screen(width, height)
+        except BaseException:
+            self.close()
+            raise
+
+    def _address(self, timeout):
+        """The WebSocket address that Firefox writes to its log once it listens."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with open(self.log, "rb") as log:
+                said = log.read().decode(errors="replace")
+            if found := re.search(r"WebDriver BiDi listening on (ws://\S+)", said):
+                return found.group(1)
+            if self.process.poll() is not None:
+                raise Failure(f"Firefox ended as it started ({self.process.returncode}): "
+                              + said[-2000:])
+            time.sleep(0.05)
+        raise Failure(f"Firefox did not listen for WebDriver BiDi within {timeout} s: "
+                      + said[-2000:])
+
+    # --- the protocol
+    def _read(self):
+        """Hands each message Firefox sends to the queue; None once the connection is gone."""
+        try:
+            while True:
+                self.messages.put(json.loads(self.socket.recv()))
+        except Exception:  # closed, or Firefox ended
+            self.messages.put(None)
+
+    def _next(self, deadline):
+        try:
+            message = self.messages.get(timeout=max(0, deadline - time.monotonic()))
+        except queue.Empty:
+            return {}
+        if message is None:
+            self.messages.put(None)
+            raise Failure("Firefox ended.")
+        return message
+
+    def _keep(self, message):
+        """Notes what the page said on its console and the errors it met."""
+        if message.get("method") != "log.entryAdded":
+            return
+        entry = message["params"]
+        text = entry.get("text") or ""
+        if entry["type"] == "console":
+            # Chromium's name for console.warn's entries, which the checks look for.
+            kind = {"warn": "warning"}.get(entry.get("method"), entry.get("method", "log"))
+            self.console.append((kind, text))
+        if entry["level"] == "error":
+            self.errors.append(text + (" " + entry["source"].get("url", "")
+                                       if entry["type"] == "javascript" else ""))
+
+    def call(self, method, params=None, timeout=60):
+        self.next_id += 1
+        sent = self.next_id
+        try:
+            self.socket.send(json.dumps({"id": sent, "method": method, "params": params or {}}))
+        except (OSError, websocket.WebSocketException) as error:
+            raise Failure(f"{method}: Firefox cannot be reached: {error}") from None
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            answer = self._next(deadline)
+            if answer.get("id") == sent:
+                if answer.get("type") == "error":
+                    raise Failure(f"{method}: {answer['error']}: {answer.get('message')}")
+                return answer["result"]
+            self._keep(answer)
+        raise Failure(f"Firefox did not answer {method} in time.")
+
+    def pump(self, seconds):
+        """Lets the page run, keeping what it reports."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self._keep(self._next(deadline))
+
+    def evaluate(self, expression, timeout=60):
+        result = self.call("script.evaluate", {
+            "expression": expression, "target": {"context": self.context},
+            "awaitPromise": True, "resultOwnership": "none",
+            "serializationOptions": {"maxObjectDepth": None, "maxDomDepth": 0}},
+            timeout=timeout)
+        if result["type"] == "exception":
+            details = result["exceptionDetails"]
+            raise Failure(f"{expression}: {details.get('text')}")
+        return plain(result["result"])
+
+    def wait_for(self, expression, timeout=60, what=None):
+        """Waits until the expression is true in the page; returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                value = self.evaluate(expression)
+            except Failure:  # the page may still be on its way
+                value = None
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise Failure(f"Waited {timeout} s for {what or expression}.")
+            self.pump(0.1)
+
+    def open(self, url):
+        self.call("browsingContext.navigate",
+                  {"context": self.context, "url": url, "wait": "none"})
+
+    def _capture(self, path, params):
+        data = self.call("browsingContext.captureScreenshot",
+                         {"context": self.context, "format": {"type": "image/png"}, **params})
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data["data"]))
+
+    def screenshot(self, path):
+        self._capture(path, {"origin": "viewport"})
+
+    # --- input, as a person gives it
+    def _act(self, source):
+        self.call("input.performActions", {"context": self.context, "actions": [source]})
+
+    def key(self, key, code=None, text=None, key_code=0, modifiers=0):
+        """One key with the modifiers of cdp.Browser.key's bits held. WebDriver finds the code
+        and the key code from the key itself, as a US keyboard gives them."""
+        value = NAMED_KEYS.get(key, key)
+        if len(value) != 1:
+            raise Failure(f"The key {key!r} has no name in this client.")
+        held = [name for bit, name in MODIFIER_KEYS if modifiers & bit]
+        actions = ([{"type": "keyDown", "value": m} for m in held]
+                   + [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+                   + [{"type": "keyUp", "value": m} for m in reversed(held)])
+        self._act({"type": "key", "id": "keyboard", "actions": actions})
+
+    def type_text(self, text):
+        for ch in text:
+            self.key(ch, text=ch)
+
+    def click(self, x, y):
+        self._act({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                   "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
+                               {"type": "pointerDown", "button": 0},
+                               {"type": "pointerUp", "button": 0}]})
+
+    def tap(self, x, y):
+        self.touch("start", x, y)
+        self.touch("end")
+
+    def swipe(self, x, y, dx, dy):
+        raise Unsupported("Firefox's WebDriver BiDi hands a finger's moves to the page alone, "
+                          "past the browser's own panning, so no swipe scrolls the page.")
+
+    def touch(self, kind, x=None, y=None):
+        """One finger: kind is "start", "move" or "end". WebDriver keeps the finger down
+        between the calls."""
+        if kind == "end":
+            actions = [{"type": "pointerUp", "button": 0}]
+        else:
+            actions = [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"}]
+            if kind == "start":
+                actions.append({"type": "pointerDown", "button": 0})
+        self._act({"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+                   "actions": actions})
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard sends it: without key events. WebDriver has no such
+        input; the page's own editing command inserts it where the keyboard is, with the same
+        input events an on-screen keyboard's text brings."""
+        inserted = self.evaluate(f"""(() => {{ let e = document.activeElement;
+            while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+            return !!e && document.execCommand("insertText", false, {json.dumps(text)}); }})()""")
+        if not inserted:
+            raise Failure(f"{text!r} could not be inserted: no field has the keyboard.")
+
+    # --- the screen and what the browser makes of the page
+    def version(self):
+        """As Firefox names itself ("Firefox 153.9.0esr"), which WebDriver's capabilities do
+        without the release's kind."""
+        said = subprocess.run([self.binary, "--version"], capture_output=True, text=True,
+                              timeout=30).stdout.strip()
+        return said.removeprefix("Mozilla ") or f"Firefox {self.capabilities['browserVersion']}"
+
+    def set_screen(self, width, height, ratio=1, mobile=False, touch=None):
+        """The page's view in CSS pixels and its device pixel ratio. A phone's page handling
+        (mobile) and a touch screen (touch) WebDriver BiDi cannot give: said in omitted."""
+        self.call("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height},
+            "devicePixelRatio": ratio})
+        if mobile or touch:
+            said = ("Firefox's WebDriver BiDi cannot make the page a phone's or a touch "
+                    "screen's (navigator.maxTouchPoints stays 0): it had a desktop's view of "
+                    "that size and took touches all the same")
+            if said not in self.omitted:
+                self.omitted.append(said)
+
+    def set_page_scale(self, factor):
+        raise Unsupported("Firefox's WebDriver BiDi has no pinch zoom (page scale).")
+
+    def has_accessible(self, role, name):
+        """Whether the page's accessibility tree has a node of that role and name. WebDriver
+        BiDi looks for it below the nodes it is given and not into shadow trees: it is given
+        the document and each open shadow root."""
+        roots = self.call("script.evaluate", {
+            "expression": """(() => { const roots = [document];
+                for (let i = 0; i < roots.length; i++)
+                    for (const e of roots[i].querySelectorAll("*"))
+                        if (e.shadowRoot) roots.push(e.shadowRoot);
+                return roots; })()""",
+            "target": {"context": self.context}, "awaitPromise": False,
+            "resultOwnership": "none", "serializationOptions": {"maxDomDepth": 0}})
+        if roots["type"] == "exception":
+            raise Failure(f"the page's shadow roots: {roots['exceptionDetails'].get('text')}")
+        found = self.call("browsingContext.locateNodes", {
+            "context": self.context, "maxNodeCount": 1,
+            "locator": {"type": "accessibility", "value": {"role": role, "name": name}},
+            "startNodes": [{"sharedId": root["sharedId"]} for root in roots["result"]["value"]]})
+        return bool(found["nodes"])
+
+    def installability(self):
+        raise Unsupported("Firefox offers no page as an app, so it tells of no installability.")
+
+    def reload(self):
+        self.call("browsingContext.reload", {"context": self.context, "wait": "none"})
+
+    def before_scripts(self, source):
+        """Runs source in each page this browser opens from now on, before the page's own."""
+        self.call("script.addPreloadScript", {"functionDeclaration": f"() => {{ {source}\n}}"})
+
+    def screenshot_area(self, path, x, y, width, height):
+        """A screenshot of part of the page (page coordinates), beyond the view if need be."""
+        self._capture(path, {"origin": "document", "clip": {
+            "type": "box", "x": x, "y": y, "width": width, "height": height}})
+
+    def close(self):
+        """Ends Firefox, with every process it started, and removes its profile."""
+        if self.process is not None:
+            if self.process.poll() is None and self.socket is not None:
+                try:
+                    self.call("browser.close", timeout=10)
+                except Failure:
+                    pass
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+            try:
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.process.wait()
+            self.process = None
+        if self.socket is not None:
+            self.socket.close()
+            self.socket = None
+        if self.reader is not None:
+            self.reader.join(timeout=5)
+            self.reader = None
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def plain(value):
+    """A WebDriver BiDi remote value as plain Python: objects as dicts, arrays as lists."""
+    kind = value["type"]
+    if kind in ("undefined", "null"):
+        return None
+    if kind == "number":
+        special = {"NaN": float("nan"), "-0": -0.0, "Infinity": float("inf"),
+                   "-Infinity": float("-inf")}
+        return special.get(value["value"], value["value"]) if isinstance(value["value"], str) \
+            else value["value"]
+    if kind in ("string", "boolean"):
+        return value["value"]
+    if kind == "bigint":
+        return int(value["value"])
+    if kind in ("array", "set"):
+        return [plain(v) for v in value.get("value", [])]
+    if kind in ("object", "map"):
+        return {(k if isinstance(k, str) else str(plain(k))): plain(v)
+                for k, v in value.get("value", [])}
+    raise Failure(f"The page gave a {kind}, which this client does not turn into Python.")
+
+
+PREFERENCES = {
+    # Scroll bars over the page instead of beside it, as on a phone or a tablet, and as
+    # Chromium has them in the checks.
+    "ui.useOverlayScrollbars": 1,
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.normandy.enabled": False,
+    "messaging-system.rsexperimentloader.enabled": False,
+    "browser.newtabpage.enabled": False,
+}
