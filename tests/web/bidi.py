@@ -50,14 +50,6 @@ class Browser:
         if websocket is None:
             raise Failure("No python3-websocket for this Python: tools/install-packages.sh "
                           "python3-websocket installs it for Debian's /usr/bin/python3.")
-        self.folder = tempfile.mkdtemp(prefix="mathetrainer-firefox-")
-        self.profile = os.path.join(self.folder, "profile")
-        os.mkdir(self.profile)
-        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            # Nothing of Firefox's own traffic or first-run pages on a test's fresh profile.
-            for name, value in PREFERENCES.items():
-                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        self.log = os.path.join(self.folder, "firefox.log")
         self.binary = firefox_path()
         self.process = self.socket = self.reader = None
         self.messages = queue.Queue()
@@ -65,7 +57,14 @@ class Browser:
         self.console = []
         self.errors = []
         self.omitted = []
+        self.folder = tempfile.mkdtemp(prefix="mathetrainer-firefox-")
+        self.profile = os.path.join(self.folder, "profile")
+        self.log = os.path.join(self.folder, "firefox.log")
         try:
+            os.mkdir(self.profile)
+            with open(os.path.join(self.profile, "user.js"), "w") as prefs:
+                for name, value in PREFERENCES.items():
+                    prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
             with open(self.log, "wb") as log:
                 self.process = subprocess.Popen(
                     [self.binary, "--headless", "--no-remote", "--profile", self.profile,
@@ -280,7 +279,8 @@ class Browser:
                 self.omitted.append(said)
 
     def set_page_scale(self, factor):
-        raise Unsupported("Firefox's WebDriver BiDi has no pinch zoom (page scale).")
+        raise Unsupported("Firefox's WebDriver BiDi cannot zoom into the page as two "
+                          "fingers do.")
 
     def has_accessible(self, role, name):
         """Whether the page's accessibility tree has a node of that role and name. WebDriver
@@ -303,7 +303,8 @@ class Browser:
         return bool(found["nodes"])
 
     def installability(self):
-        raise Unsupported("Firefox offers no page as an app, so it tells of no installability.")
+        raise Unsupported("Firefox's WebDriver BiDi cannot ask whether the browser would "
+                          "offer the page as an app.")
 
     def reload(self):
         self.call("browsingContext.reload", {"context": self.context, "wait": "none"})
@@ -376,6 +377,7 @@ PREFERENCES = {
     # Scroll bars over the page instead of beside it, as on a phone or a tablet, and as
     # Chromium has them in the checks.
     "ui.useOverlayScrollbars": 1,
+    # Nothing of Firefox's own first-run pages and traffic on a fresh profile.
     "browser.shell.checkDefaultBrowser": False,
     "browser.startup.homepage_override.mstone": "ignore",
     "datareporting.policy.dataSubmissionEnabled": False,

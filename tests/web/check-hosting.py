@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Opens the trainer's page in headless Chromium as it is met where it is hosted badly: as a
+"""Opens the trainer's page in a headless browser as it is met where it is hosted badly: as a
 file instead of from a server, in a browser without WebAssembly, and from a server that sends
 the program under the wrong type.
 
-    tests/web/check-hosting.py DIST [CHECK...]
+    tests/web/check-hosting.py DIST [--engine ENGINE] [CHECK...]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
-number of checks that failed. CHECK names the checks to run (file, no_webassembly,
-wrong_type), all by default."""
+number of checks that failed. ENGINE is chromium (the default), firefox or webkit; CHECK names
+the checks to run (file, no_webassembly, wrong_type), all by default."""
 
 import argparse
 import json
@@ -82,10 +82,16 @@ CHECKS = [check_file, check_no_webassembly, check_wrong_type]
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dist")
+    parser.add_argument("--engine", choices=cdp.ENGINES, default="chromium")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
+    named = []
+
     def run(check):
-        with cdp.Browser() as browser:
+        with cdp.start_browser(args.engine) as browser:
+            if not named:
+                named.append(browser.version())
+                print(f"== The page hosted badly, in {named[0]}", flush=True)
             return check(browser, args.dist)
 
     return cdp.run_checks(CHECKS, args.checks, run)

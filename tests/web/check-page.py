@@ -488,7 +488,7 @@ def check_offline(page, shots):
             raise cdp.Failure(f"not installable as an app: {errors}")
         installable = "installable as an app"
     except cdp.Unsupported as reason:
-        installable = f"not checked whether installable as an app ({reason})"
+        installable = f"not checked whether installable as an app ({str(reason).rstrip('.')})"
     page.server.stop()
     page.b.errors.clear()
     page.b.reload()
