@@ -137,8 +137,8 @@ class Browser:
             kind = {"warn": "warning"}.get(entry.get("method"), entry.get("method", "log"))
             self.console.append((kind, text))
         if entry["level"] == "error":
-            self.errors.append(text + (" " + entry["source"].get("url", "")
-                                       if entry["type"] == "javascript" else ""))
+            frames = (entry.get("stackTrace") or {}).get("callFrames") or [{}]
+            self.errors.append(f"{text} {frames[0].get('url', '')}".strip())
 
     def call(self, method, params=None, timeout=60):
         self.next_id += 1

@@ -91,7 +91,8 @@ def main():
         with cdp.start_browser(args.engine) as browser:
             if not named:
                 named.append(browser.version())
-                print(f"== The page hosted badly, in {named[0]}", flush=True)
+                print(f"== The page hosted badly (as a file, without WebAssembly, with the "
+                      f"wrong type), in {named[0]}", flush=True)
             return check(browser, args.dist)
 
     return cdp.run_checks(CHECKS, args.checks, run)

@@ -6,10 +6,11 @@ page's accessibility tree and its spoken announcements), by touch, and offline.
     tests/web/check-page.py DIST [--engine ENGINE] [--screenshots DIR] [--url BASE] [CHECK...]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
-number of checks that failed. --screenshots saves the three windows as the checks see them;
---url takes the page from a server that already serves DIST at BASE (offline cannot stop it);
-ENGINE is chromium (the default), firefox or webkit; CHECK names the checks to run
-(start, graph_window, …), all by default."""
+number of checks that failed. --screenshots saves the three windows as the checks see them
+(another engine than Chromium in a folder of DIR named after it); --url takes the page from a
+server that already serves DIST at BASE (offline cannot stop it); ENGINE is chromium (the
+default), firefox or webkit; CHECK names the checks to run (start, graph_window, …), all by
+default."""
 
 import argparse
 import json
@@ -791,6 +792,8 @@ def main():
     parser.add_argument("--engine", choices=cdp.ENGINES, default="chromium")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
+    if args.screenshots and args.engine != "chromium":
+        args.screenshots = os.path.join(args.screenshots, args.engine)
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
     named = []
@@ -801,7 +804,7 @@ def main():
             with cdp.start_browser(args.engine, *TABLET) as browser:
                 if not named:
                     named.append(browser.version())
-                    print(f"== The page in {named[0]}", flush=True)
+                    print(f"== The page as a pupil uses it, in {named[0]}", flush=True)
                 said = check(Page(browser, server), args.screenshots)
                 return said + "".join(f"; not checked: {what}" for what in browser.omitted)
         finally:
