@@ -15,7 +15,6 @@ import tempfile
 import threading
 import time
 
-import cdp
 from cdp import Failure, Unsupported
 
 try:
@@ -356,12 +355,9 @@ def plain(value):
     kind = value["type"]
     if kind in ("undefined", "null"):
         return None
-    if kind == "number":
-        special = {"NaN": float("nan"), "-0": -0.0, "Infinity": float("inf"),
-                   "-Infinity": float("-inf")}
-        return special.get(value["value"], value["value"]) if isinstance(value["value"], str) \
-            else value["value"]
-    if kind in ("string", "boolean"):
+    if kind == "number" and isinstance(value["value"], str):  # NaN, -0, Infinity, -Infinity
+        return float(value["value"].replace("Infinity", "inf"))
+    if kind in ("number", "string", "boolean"):
         return value["value"]
     if kind == "bigint":
         return int(value["value"])
