@@ -87,7 +87,7 @@ class Browser:
     on its console, its uncaught errors and rejections and resources that failed to load from
     then on. Not caught: anything before the page's load event; console calls through a
     function taken from the console before that (as Emscripten's output does); network errors
-    that reach no element's error event. accessible_names gives WebKit's computed role and
+    that reach no element's error event. has_accessible asks for WebKit's computed role and
     label of each element of the page and its open shadow roots, not a whole accessibility
     tree."""
 
@@ -97,6 +97,7 @@ class Browser:
         self.folder = tempfile.mkdtemp(prefix="mathetrainer-webkit-")
         self.xvfb = self.driver = self.session = None
         self._console, self._errors = [], []
+        self.omitted = []
         atexit.register(self.close)  # also when a run ends without closing it
         try:
             display = self._start_xvfb()
@@ -350,6 +351,9 @@ class Browser:
     def tap(self, x, y):
         self.touch("start", x, y)
 
+    def swipe(self, x, y, dx, dy):
+        self.touch("start", x, y)
+
     def touch(self, kind, x=None, y=None):
         raise Unsupported("WebKitGTK's WebDriver has no touch input: it gives touch pointer "
                           "actions to the page as mouse events")
@@ -394,9 +398,9 @@ class Browser:
     def set_page_scale(self, factor):
         raise Unsupported("WebKitGTK's WebDriver cannot pinch-zoom the page")
 
-    def accessible_names(self):
-        """(role, name) of each element of the page and of its open shadow roots that WebKit
-        gives a role, by WebDriver's computed role and label."""
+    def has_accessible(self, role, name):
+        """Whether an element of the page or of its open shadow roots has that role and name,
+        by WebDriver's computed role and label."""
         elements = self.evaluate("""(() => {
             const all = [];
             const walk = root => { for (const e of root.querySelectorAll("*")) {
@@ -405,13 +409,12 @@ class Browser:
             walk(document);
             return all.filter(e => !["SCRIPT", "STYLE", "META", "LINK", "HEAD", "TITLE"]
                                     .includes(e.tagName)); })()""")
-        names = set()
         for element in elements:
             ref = next(iter(element.values()))
-            role = self.call("GET", f"/element/{ref}/computedrole")
-            if role and role not in ("generic", "none", "presentation"):
-                names.add((role, self.call("GET", f"/element/{ref}/computedlabel")))
-        return names
+            if self.call("GET", f"/element/{ref}/computedrole") == role \
+                    and self.call("GET", f"/element/{ref}/computedlabel") == name:
+                return True
+        return False
 
     def installability(self):
         raise Unsupported("WebKitGTK's WebDriver cannot say whether the page is installable as "
@@ -442,7 +445,3 @@ class Browser:
     def __exit__(self, *exc):
         self.close()
 
-
-if __name__ == "__main__":
-    with Browser(800, 600) as browser:
-        print(browser.version())
