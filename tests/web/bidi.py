@@ -44,6 +44,8 @@ class Browser:
     it."""
 
     engine = "firefox"
+    # Whether console and errors hold what the page said from its very start.
+    console_from_start = True
 
     def __init__(self, width=1280, height=800):
         if websocket is None:

@@ -116,6 +116,8 @@ class Browser:
     sentence each), which a check's result line names."""
 
     engine = "chromium"
+    # Whether console and errors hold what the page said from its very start.
+    console_from_start = True
 
     def __init__(self, width=1280, height=800):
         self.profile = tempfile.mkdtemp(prefix="mathetrainer-chromium-")

@@ -69,9 +69,12 @@ def check_wrong_type(browser, dist):
             raise cdp.Failure("console errors: " + " | ".join(browser.errors))
         warned = [text for kind, text in browser.console
                   if kind == "warning" and "nicht als application/wasm" in text]
-        if not warned:
-            raise cdp.Failure(f"no warning for the server's admin: {browser.console}")
-        return f"the main window, without a console error; warned: {warned[0]!r}"
+        if warned:
+            return f"the main window, without a console error; warned: {warned[0]!r}"
+        if not browser.console_from_start:
+            return ("the main window, without a console error; not checked: the warning for "
+                    "the server's admin, which comes before this browser's console can be read")
+        raise cdp.Failure(f"no warning for the server's admin: {browser.console}")
     finally:
         server.stop()
 

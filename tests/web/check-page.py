@@ -501,10 +501,11 @@ def check_offline(page, shots):
         "server stopped"
 
 
-# The page in CSS pixels: a phone, a tablet upright and across, a desktop, and that desktop at
-# 200 % browser zoom, zoomed while a window is open.
-EVERY_SCREEN = [("390x844", 390, 844, 1, True), ("768x1024", 768, 1024, 1, True),
-                ("1024x768", 1024, 768, 1, True), ("1920x1080", 1920, 1080, 1, False),
+# The page in CSS pixels: a phone and a small one, a tablet upright and across, a desktop, a 4K
+# projector, and the desktop at 200 % browser zoom, zoomed while a window is open.
+EVERY_SCREEN = [("390x844", 390, 844, 1, True), ("360x640", 360, 640, 1, True),
+                ("768x1024", 768, 1024, 1, True), ("1024x768", 1024, 768, 1, True),
+                ("1920x1080", 1920, 1080, 1, False), ("3840x2160", 3840, 2160, 1, False),
                 ("1920x1080 at 200 %", 960, 540, 2, False)]
 EXERCISES = [("g", "w", "Winkelfunktionen im rechtwinkligen Dreieck", "triangle"),
              ("g", "b", "Berechnungen mit Hilfe des Sinussatzes", "sine-law"),
@@ -513,15 +514,16 @@ EXERCISES = [("g", "w", "Winkelfunktionen im rechtwinkligen Dreieck", "triangle"
 
 
 def check_every_screen(page, shots):
-    """On a phone, a tablet upright and across, a desktop and at 200 % zoom, each exercise
-    window lies whole on the page: its frame on Qt's screen, that on the page's scrollable
-    area; its close button, fields and buttons are met by a finger at their centres once
-    scrolled into view; the page is scrolled by touch over the window to "Neu", which is
-    tapped, and to the close button, which closes it. On the phone a tapped field stays in
+    """On two phones, a tablet upright and across, a desktop, a 4K screen and at 200 % zoom,
+    each exercise window lies whole on the page: its frame on Qt's screen, that on the page's
+    scrollable area; its close button, fields and buttons are met by a finger at their
+    centres once scrolled into view; the page is scrolled by touch over the window to "Neu",
+    which is tapped, and to the close button, which closes it. On the phone a tapped field stays in
     view when the view shrinks, as under an on-screen keyboard. Zoomed while a window is open,
     its picture is drawn anew, sharp, at the finer scale, also where the window stays put."""
     b = page.b
     not_checked = []  # what the browser cannot do, said in the result
+    kept_in_view = []  # a tapped field under an on-screen keyboard, once checked
 
     def cannot(note):
         if note not in not_checked:
@@ -693,6 +695,7 @@ def check_every_screen(page, shots):
                     raise cdp.Failure(f"the field Basis at ({x:.0f}, {y:.0f}) was left out of "
                                       f"a view made three times smaller: {v}")
                 b.pump(0.1)
+            kept_in_view.append(title)
         finally:
             b.set_page_scale(1)
             b.pump(0.3)
@@ -760,8 +763,7 @@ def check_every_screen(page, shots):
                 raise cdp.Failure(f"{name}, {title}: {failure}") from None
         touched = not any(n.startswith("scrolling by touch") for n in not_checked)
         results.append(f"{name} {swiped} swipes" if touched else name)
-    shrank = ("" if any(n.startswith("a tapped field") for n in not_checked)
-              else "; a tapped field kept in view when the view shrank")
+    shrank = "; a tapped field kept in view when the view shrank" if kept_in_view else ""
     return ("each window whole on the page and in reach, Neu tapped and the window closed "
             f"({', '.join(results)}){shrank}{zoomed}"
             + "".join(f"; not checked: {note}" for note in not_checked))

@@ -92,6 +92,7 @@ class Browser:
     tree."""
 
     engine = "webkit"
+    console_from_start = False  # the collector comes with the page's load event
 
     def __init__(self, width=1280, height=800):
         self.folder = tempfile.mkdtemp(prefix="mathetrainer-webkit-")
