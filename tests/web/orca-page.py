@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the Orca screen reader says to a pupil on the page, in a real browser window: the page
+served on 127.0.0.1, Orca, and Chromium or Firefox under Xvfb, with a private D-Bus session and
+AT-SPI; the keys come by xdotool, as a pupil types them. Prints one block per step with Orca's
+sentences (its debug log's "SPEECH OUTPUT" lines), as tools' orca-check.sh does for the desktop.
+
+Usage:  tests/web/orca-page.py DIST [chromium|firefox]     (default: dist/web, chromium)
+  env:  ORCA_PAGE_DISPLAY  X display to use            (default: the first free from :61)
+        ORCA_PAGE_DIR      work dir, wiped on each run  (default: orca-page-ENGINE in the temp folder)
+        ORCA_PAGE_WAIT     seconds to wait after a key  (default 1.5; raise on a busy machine)
+Needs:  orca xvfb xdotool dbus-x11 at-spi2-core libglib2.0-bin python3-pyatspi and the browser
+        (installed by tools/install-packages.sh when missing). Runs three to four minutes.
+Steps:  Tab to the page's "Enable Screen Reader" and Return; Alt+G, W opens the triangle window;
+        Alt+N new task; KP_Enter (Orca "where am I"); Alt+P check; Tab x8; Escape; Alt+F, P opens
+        the power functions; Alt+N; Tab; Alt+P; Alt+E (its "ESC"); Alt+F, E opens the exponential functions;
+        Alt+N; a digit into "Faktor"; Tab; Alt+P.
+Exit:   0 Orca spoke about the program; 1 Orca said nothing at all; 2 nothing about the program
+        (only its own messages and the key echo); 3 setup failed.
+Full log in the work dir: orca-debug.log, browser.log, screenshots step-N.png when ImageMagick
+is there. Not part of CI: it needs a whole desktop session and its timing depends on the load.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SYSTEM_PYTHON = "/usr/bin/python3"   # Debian's, which has pyatspi (and Orca)
+PACKAGES = ["orca", "xvfb", "xdotool", "dbus-x11", "at-spi2-core", "libglib2.0-bin",
+            "python3-pyatspi"]
+BROWSER_PACKAGES = {"chromium": "chromium", "firefox": "firefox-esr"}
+TITLES = {
+    "triangle": "Winkelfunktionen im rechtwinkligen Dreieck",
+    "power": "Potenzfunktionen",
+    "exponential": "Exponentialfunktionen",
+}
+OWN = {"Bildschirmleser an.", "Bildschirmleser aus.", "Screen reader on.", "Screen reader off."}
+
+
+class SetupFailed(Exception):
+    pass
+
+
+def free_display():
+    for n in range(61, 100):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return f":{n}"
+    raise SetupFailed("no free X display from :61 to :99")
+
+
+class Session:
+    """Xvfb, D-Bus, AT-SPI, Orca and a browser; stops only what it started, by process group."""
+
+    def __init__(self, work, display, engine):
+        self.work, self.display, self.engine = work, display, engine
+        self.groups = []
+        self.orca = None
+        self.env = dict(os.environ)
+
+    def spawn(self, args, log, **kwargs):
+        process = subprocess.Popen(args, env=kwargs.pop("env", self.env),
+                                   stdin=subprocess.DEVNULL,
+                                   stdout=open(os.path.join(self.work, log), "wb"),
+                                   stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
+        self.groups.append(process)
+        return process
+
+    def run(self, *args):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True)
+
+    def start(self):
+        home = os.path.join(self.work, "home")
+        xdg = os.path.join(self.work, "xdg")
+        for d in (home, xdg, os.path.join(self.work, "prefs")):
+            os.makedirs(d, mode=0o700)
+        self.env.update(DISPLAY=self.display, HOME=home, XDG_RUNTIME_DIR=xdg,
+                        GSETTINGS_BACKEND="memory", LANG="de_DE.UTF-8", LANGUAGE="de",
+                        # Both browsers expose their pages on AT-SPI when asked this way.
+                        GNOME_ACCESSIBILITY="1", ACCESSIBILITY_ENABLED="1",
+                        NO_AT_BRIDGE="0")
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        # German role names ("Schaltfläche") come from libatspi's gettext, which needs the
+        # locale; built privately when the system has none.
+        if not re.search(r"^de_DE\.utf-?8$", self.run("locale", "-a").stdout, re.I | re.M) \
+                and shutil.which("localedef"):
+            locales = os.path.join(self.work, "locale")
+            os.makedirs(locales)
+            if self.run("localedef", "-i", "de_DE", "-f", "UTF-8",
+                         os.path.join(locales, "de_DE.UTF-8")).returncode == 0:
+                self.env["LOCPATH"] = locales
+
+        self.spawn(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                   "xvfb.log")
+        if not self.wait(lambda: self.run("xdotool", "getdisplaygeometry").returncode == 0, 10):
+            raise SetupFailed(f"Xvfb {self.display} did not start")
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         "dbus.log")
+        address = os.path.join(self.work, "dbus.log")
+        if not self.wait(lambda: open(address).readline().strip(), 10):
+            raise SetupFailed("the D-Bus session did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = open(address).readline().strip()
+        del bus
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
+        if not self.wait(lambda: self.run("gdbus", "call", "--session", "--dest", "org.a11y.Bus",
+                                          "--object-path", "/org/a11y/bus", "--method",
+                                          "org.a11y.Bus.GetAddress").returncode == 0, 10):
+            raise SetupFailed("AT-SPI did not start")
+
+        # As orca-check.sh: Orca without a speech server (a stub "speechd" that fails to import;
+        # with speech-dispatcher and no sound device it hangs), still logging every sentence;
+        # run by its interpreter, so that Orca's check for another "orca" process passes.
+        stub = os.path.join(self.work, "nospeechd", "speechd")
+        os.makedirs(stub)
+        with open(os.path.join(stub, "__init__.py"), "w") as f:
+            f.write('raise ImportError("speech-dispatcher hidden by orca-page.py")\n')
+        env = dict(self.env, PYTHONPATH=os.path.dirname(stub))
+        self.orca = self.spawn([SYSTEM_PYTHON, shutil.which("orca"), "-d", "braille", "-u",
+                                os.path.join(self.work, "prefs"), "--debug-file",
+                                os.path.join(self.work, "orca-debug.log")], "orca.out", env=env)
+        self.wait(lambda: self.run("xdotool", "search", "--name", "^orca$").returncode == 0, 10)
+        time.sleep(2)
+        if self.orca.poll() is not None:
+            raise SetupFailed("Orca exited: " + open(os.path.join(self.work, "orca.out")).read())
+
+    def start_browser(self, url):
+        profile = os.path.join(self.work, "profile")
+        os.makedirs(profile)
+        if self.engine == "chromium":
+            args = [shutil.which("chromium"), "--force-renderer-accessibility",
+                    f"--user-data-dir={profile}", "--no-first-run", "--no-default-browser-check",
+                    "--disable-background-networking", "--disable-component-update",
+                    "--disable-sync", "--disable-features=Translate", "--password-store=basic",
+                    "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--lang=de",
+                    "--window-position=0,0", "--window-size=1280,1000", url]
+            if os.getuid() == 0:   # Chromium's sandbox refuses root
+                args[1:1] = ["--no-sandbox", "--test-type"]
+        else:
+            # Accessibility on, and nothing of a first start between the pupil and the page.
+            prefs = {
+                "accessibility.force_disabled": 0,
+                "browser.shell.checkDefaultBrowser": False,
+                "browser.startup.homepage_override.mstone": "ignore",
+                "browser.aboutwelcome.enabled": False,
+                "startup.homepage_welcome_url": "",
+                "startup.homepage_welcome_url.additional": "",
+                "datareporting.policy.dataSubmissionEnabled": False,
+                "toolkit.telemetry.reportingpolicy.firstRun": False,
+                "browser.sessionstore.resume_from_crash": False,
+                "browser.tabs.warnOnClose": False,
+                "app.update.auto": False,
+                "app.normandy.enabled": False,
+                "extensions.update.enabled": False,
+                "network.captive-portal-service.enabled": False,
+                "browser.safebrowsing.malware.enabled": False,
+                "browser.safebrowsing.phishing.enabled": False,
+                "browser.translations.automaticallyPopup": False,
+                "intl.accept_languages": "de-DE, de",
+            }
+            import json
+            with open(os.path.join(profile, "user.js"), "w") as f:
+                for key, value in prefs.items():
+                    f.write(f"user_pref({json.dumps(key)}, {json.dumps(value)});\n")
+            args = [shutil.which("firefox-esr") or shutil.which("firefox"), "--no-remote",
+                    "--new-instance", "--profile", profile, "-width", "1280", "-height", "1000",
+                    url]
+        return self.spawn(args, "browser.log", env=dict(self.env, MOZ_CRASHREPORTER_DISABLE="1"))
+
+    @staticmethod
+    def wait(ready, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            try:
+                if ready():
+                    return True
+            except OSError:
+                pass
+            time.sleep(0.25)
+        return False
+
+    def stop_orca(self):
+        """Orca writes out its buffered log when it stops."""
+        if self.orca and self.orca.poll() is None:
+            self.orca.send_signal(signal.SIGTERM)
+            try:
+                self.orca.wait(10)
+            except subprocess.TimeoutExpired:
+                pass
+
+    def close(self):
+        for process in reversed(self.groups):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.groups):
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+
+
+class Tree:
+    """The browser's accessibility tree on AT-SPI, as Orca sees it."""
+
+    def __init__(self, env, engine):
+        os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        import pyatspi
+        self.atspi = pyatspi
+        self.engine = engine
+
+    def app(self):
+        names = ("chromium", "google chrome") if self.engine == "chromium" else ("firefox",)
+        for app in self.atspi.Registry.getDesktop(0):
+            if app is not None and (app.name or "").lower() in names:
+                return app
+        return None
+
+    def find(self, wanted, limit=20000):
+        """The first accessible of the browser for which wanted(accessible) holds."""
+        app = self.app()
+        if app is None:
+            return None
+        todo, seen = [app], 0
+        while todo and seen < limit:
+            node = todo.pop()
+            seen += 1
+            try:
+                if wanted(node):
+                    return node
+                todo.extend(reversed([c for c in node if c is not None]))
+            except Exception:   # a node that went away while walking
+                continue
+        return None
+
+    def named(self, name):
+        return self.find(lambda n: n.name == name)
+
+    def focused(self):
+        return self.find(lambda n: n.getState().contains(self.atspi.STATE_FOCUSED)
+                         and n.getRole() != self.atspi.ROLE_FRAME)
+
+    def window_open(self, title):
+        """Whether the page shows the window of that title (its title bar's text)."""
+        def shows(node):
+            if node.name == title:
+                return True
+            try:
+                text = node.queryText()
+                return text.characterCount < 400 and title == text.getText(0, -1).strip()
+            except NotImplementedError:
+                return False
+        return self.find(shows) is not None
+
+
+def main():
+    args = [a for a in sys.argv[1:]]
+    engine = "chromium"
+    if args and args[-1] in BROWSER_PACKAGES:
+        engine = args.pop()
+    dist = os.path.abspath(args[0] if args else os.path.join(ROOT, "dist", "web"))
+    if not os.path.isfile(os.path.join(dist, "index.html")):
+        print(f"no page at {dist} (tools/web/build.sh builds it)", file=sys.stderr)
+        return 3
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        if sys.executable != SYSTEM_PYTHON and os.path.exists(SYSTEM_PYTHON):
+            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
+    if subprocess.run([os.path.join(ROOT, "tools", "install-packages.sh"), *PACKAGES,
+                       BROWSER_PACKAGES[engine]]).returncode != 0:
+        return 3
+    sys.path.insert(0, HERE)
+    import cdp
+
+    wait = float(os.environ.get("ORCA_PAGE_WAIT", "1.5"))
+    work = os.environ.get("ORCA_PAGE_DIR") or os.path.join(tempfile.gettempdir(),
+                                                           f"orca-page-{engine}")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    server = cdp.Server(dist)
+    session = Session(work, os.environ.get("ORCA_PAGE_DISPLAY") or free_display(), engine)
+    steps, notes = [], []
+    try:
+        session.start()
+        tree = Tree(session.env, engine)
+        browser = session.start_browser(server.url("index.html"))
+
+        def step(name, *keys, pause=None):
+            """Notes the time, presses the keys, waits, takes a screenshot."""
+            steps.append((time.strftime("%H:%M:%S") + ".%06d" % (time.time() % 1 * 1e6), name))
+            for key in keys:
+                if len(key) == 1 and not key.isalpha():
+                    session.run("xdotool", "type", "--delay", "100", key)
+                else:
+                    session.run("xdotool", "key", "--clearmodifiers", key)
+                time.sleep(0.3)
+            time.sleep(wait if pause is None else pause)
+            if shutil.which("import"):
+                session.run("import", "-window", "root",
+                            os.path.join(work, f"step-{len(steps)}.png"))
+
+        def open_window(menu, letter, what):
+            """Opens an exercise window by its menu's access key and its own letter."""
+            step(f"Alt+{menu.upper()}, {letter.upper()} ({TITLES[what]})",
+                 "alt+" + menu, letter, pause=wait + 1)
+            if not tree.window_open(TITLES[what]):
+                notes.append(f"note: {TITLES[what]} did not open by Alt+{menu.upper()}, "
+                             f"{letter.upper()}")
+
+        if not session.wait(lambda: "/mathetrainer.wasm" in " ".join(server.paths), 60):
+            raise SetupFailed("the browser did not load the page")
+        if not session.wait(lambda: tree.named("Enable Screen Reader") is not None, 90):
+            raise SetupFailed("the page's \"Enable Screen Reader\" did not appear on AT-SPI")
+        time.sleep(2)
+        step("Start: Browserfenster")
+        # A screen reader user reaches the button with Tab and presses it with Return.
+        for i in range(1, 7):
+            step(f"Tab {i} (zu \"Enable Screen Reader\")", "Tab")
+            button = tree.named("Enable Screen Reader")
+            if button is not None and button.getState().contains(tree.atspi.STATE_FOCUSED):
+                break
+        else:
+            notes.append("note: Tab did not reach \"Enable Screen Reader\"")
+        step("Return (Enable Screen Reader)", "Return", pause=wait + 2)
+
+        open_window("g", "w", "triangle")
+        step("Alt+N (Neu)", "alt+n")
+        step("KP_Enter (Orca: Wo bin ich)", "KP_Enter")
+        step("Alt+P (Prüfen)", "alt+p")
+        for i in range(1, 9):
+            step(f"Tab {i}", "Tab")
+        step("Escape (Dreieck schließen)", "Escape", pause=wait + 1)
+
+        open_window("f", "p", "power")
+        step("Alt+N (Neu, Graph)", "alt+n")
+        step("Tab (Graph)", "Tab")
+        step("Alt+P (Prüfen, Graph)", "alt+p")
+        step("Alt+E (ESC: Potenz schließen)", "alt+e", pause=wait + 1)
+
+        open_window("f", "e", "exponential")
+        step("Alt+N (Neu, Exponential)", "alt+n")
+        step("2 (in Faktor)", "2")
+        step("Tab (Basis)", "Tab")
+        step("Alt+P (Prüfen, Exponential)", "alt+p")
+        # Orca buffers its log and loses the tail when stopped: a last "where am I" pushes the
+        # speech of the step before out to the file.
+        step("Ende: KP_Enter (Orca: Wo bin ich)", "KP_Enter")
+        step("Ende: KP_Enter (Orca: Wo bin ich, noch einmal)", "KP_Enter")
+        del browser
+    except SetupFailed as failure:
+        print(failure, file=sys.stderr)
+        session.stop_orca()
+        session.close()
+        server.stop()
+        return 3
+    finally:
+        session.stop_orca()
+        session.close()
+        server.stop()
+
+    return report(work, steps, notes, engine)
+
+
+def version(engine):
+    command = ["chromium", "--version"] if engine == "chromium" else ["firefox-esr", "--version"]
+    try:
+        out = subprocess.run(command, capture_output=True, text=True).stdout.strip()
+    except OSError:
+        out = "?"
+    orca = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
+    return f"{out}, Orca {orca}"
+
+
+def report(work, steps, notes, engine):
+    said = []
+    try:
+        log = open(os.path.join(work, "orca-debug.log"), encoding="utf-8", errors="replace")
+    except OSError:
+        log = []
+        print("no Orca debug log")
+    for line in log:
+        m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\[|\{|$)", line)
+        if m:
+            text = m.group(2)
+            said.append((m.group(1), text.rstrip(), text.endswith(" ")))   # key echo ends in a blank
+
+    def block(name, lines):
+        print("== " + name + ("" if lines else "   — (nichts gesagt)"))
+        for _, text, key in lines:
+            print("   " + ("(key) " if key else "") + text)
+
+    print(f"# {version(engine)}")
+    block("vor dem ersten Schritt", [x for x in said if not steps or x[0] < steps[0][0]])
+    for i, (t0, name) in enumerate(steps):
+        t1 = steps[i + 1][0] if i + 1 < len(steps) else "99"
+        block(name, [x for x in said if t0 <= x[0] < t1])
+    about = [x for x in said if not x[2] and x[1] not in OWN]
+    print(f"-- {len(said)} spoken lines, {len(about)} of them not key echo or Orca on/off")
+    for note in notes:
+        print(note)
+    return 1 if not said else 2 if not about else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
