@@ -5,6 +5,8 @@
 #include <QMessageBox>
 
 #ifdef Q_OS_WASM
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -104,14 +106,133 @@ QAccessibleInterface *pageTextInterface(const QString &key, QObject *object)
     return label && label->pixmap().isNull() ? new PageText(label) : nullptr;
 }
 
-emscripten::val pageElement(const QString &id)
+// The page's shadow root that holds Qt's windows and, once "Enable Screen Reader" has been
+// pressed, an element for each control; null before Qt has put it there.
+emscripten::val pageWindows()
 {
     const emscripten::val screen
         = emscripten::val::global("document")
               .call<emscripten::val>("getElementById", std::string("qt-shadow-container"));
-    if (screen.isNull() || screen["shadowRoot"].isNull())
+    if (screen.isNull() || screen.isUndefined() || screen["shadowRoot"].isNull())
         return emscripten::val::null();
-    return screen["shadowRoot"].call<emscripten::val>("getElementById", id.toStdString());
+    return screen["shadowRoot"];
+}
+
+// The element of that id in Qt's part of the page, or null.
+emscripten::val pageElement(const QString &id)
+{
+    const emscripten::val windows = pageWindows();
+    return windows.isNull() ? windows
+                            : windows.call<emscripten::val>("getElementById", id.toStdString());
+}
+
+// The element that stands for a control on the page, or null. Qt gives it as id the control's
+// identifier or else the object names (class names where there are none) from the application
+// down to it, joined by dots.
+emscripten::val elementOnPage(QAccessibleInterface *control)
+{
+    const emscripten::val windows = pageWindows();
+    if (windows.isNull() || !control)
+        return emscripten::val::null();
+    QString id = control->text(QAccessible::Identifier);
+    if (id.isEmpty()) {
+        for (QAccessibleInterface *up = control; up; up = up->parent()) {
+            if (!id.isEmpty())
+                id.prepend(u'.');
+            if (const QObject *object = up->object()) {
+                const QString name = object->objectName();
+                id.prepend(name.isEmpty() ? QString::fromUtf8(object->metaObject()->className())
+                                          : name);
+            }
+        }
+    }
+    return windows.call<emscripten::val>("getElementById", id.toStdString());
+}
+
+bool isTextField(const emscripten::val &element)
+{
+    return !element.isNull() && element["tagName"].as<std::string>() == "INPUT"
+        && element["type"].as<std::string>() == "text";
+}
+
+// What a field holds goes to its element as well, where Qt puts only its name: a screen reader
+// on the element would hear neither the digits typed nor the answer read back.
+void showTextOnPage(QAccessibleInterface *field, emscripten::val element)
+{
+    const std::string text = field->text(QAccessible::Value).toStdString();
+    if (element["value"].as<std::string>() != text)
+        element.set("value", text);
+    if (QAccessibleTextInterface *caret = field->textInterface()) {
+        const int at = std::min<int>(caret->cursorPosition(), int(text.size()));
+        element.call<void>("setSelectionRange", at, at);
+    }
+}
+
+// Qt keeps the browser's keyboard focus on one unnamed input of its own, whatever control has
+// the focus: a screen reader said "Eingabefeld" for every field and nothing at all on Tab. The
+// focus goes to the control's own element instead, named as on the desktop ("Seite c",
+// "Prüfen", "Faktor"), and an exercise window's elements make a dialog named by its title,
+// which is then heard when the window opens. Keys pressed there still reach the program, as
+// its window's element takes them from everything inside it. Menu entries Qt leaves hidden on
+// the page keep the focus where it is.
+void focusOnPage(QAccessibleInterface *control)
+{
+    emscripten::val element = elementOnPage(control);
+    if (element.isNull() || element.call<bool>("matches", std::string("[aria-hidden=true]")))
+        return;
+    const auto *widget = qobject_cast<const QWidget *>(control->object());
+    if (const auto *dialog = widget ? qobject_cast<const QDialog *>(widget->window()) : nullptr) {
+        const emscripten::val own = elementOnPage(QAccessible::queryAccessibleInterface(
+                const_cast<QDialog *>(dialog)));
+        if (!own.isNull() && !own["parentElement"].isNull()) {
+            own["parentElement"].call<void>("setAttribute", std::string("role"),
+                                            std::string("dialog"));
+            own["parentElement"].call<void>("setAttribute", std::string("aria-label"),
+                                            dialog->windowTitle().toStdString());
+        }
+    }
+    if (isTextField(element)) {
+        const QString name = control->text(QAccessible::Name);
+        if (!name.isEmpty())
+            element.call<void>("setAttribute", std::string("aria-label"), name.toStdString());
+        showTextOnPage(control, element);
+    }
+    emscripten::val options = emscripten::val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
+}
+
+// Whether the page's "Enable Screen Reader" has been pressed: only then are there elements to
+// take the focus.
+bool screenReaderOn = false;
+
+void focusOnPageNow()
+{
+    if (QWidget *focused = screenReaderOn ? QApplication::focusWidget() : nullptr)
+        focusOnPage(QAccessible::queryAccessibleInterface(focused));
+}
+
+// Once a control has the focus, its element may be there only after the event.
+void focusOnPageSoon()
+{
+    static bool pending = false;
+    if (pending || !screenReaderOn)
+        return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        focusOnPageNow();
+    });
+}
+
+// Qt puts the keyboard back on its own input whenever the focus moves, and after each key let
+// go of in a field (for a tablet's on-screen keyboard). It goes on to the control's element as
+// soon as the key's or the click's handling is through, before the screen reader is told.
+void keyboardToQtInput(emscripten::val event)
+{
+    if (screenReaderOn && !event["target"]["data-qinputcontext"].isUndefined())
+        emscripten::val::global("queueMicrotask")(
+                emscripten::val::module_property("mathetrainerFocusOnPage"));
 }
 
 // Qt's page accessibility keeps a picture's text as it was when the picture was first shown:
@@ -133,6 +254,23 @@ void updateOnPage(QAccessibleEvent *event)
         emscripten::val element = pageElement(changed->text(QAccessible::Identifier));
         if (element.as<bool>())
             element.set("textContent", changed->text(QAccessible::Name).toStdString());
+    }
+    switch (event->type()) {
+    case QAccessible::Focus:
+        focusOnPageSoon();
+        break;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+        if (changed && changed->role() == QAccessible::EditableText) {
+            const emscripten::val element = elementOnPage(changed);
+            if (isTextField(element))
+                showTextOnPage(changed, element);
+        }
+        break;
+    default:
+        break;
     }
     QAccessible::installUpdateHandler(&updateOnPage);
 }
@@ -177,12 +315,18 @@ void screenReaderAsked(emscripten::val event)
                                            std::string("hidden-visually-read-by-screen-reader")))
         return;
     giveClosedWindowsTheirPageWindows();
-    QTimer::singleShot(0, qApp, &keyboardBackToProgram);
+    screenReaderOn = true;
+    QTimer::singleShot(0, qApp, [] {
+        keyboardBackToProgram();
+        focusOnPageSoon();
+    });
 }
 
 EMSCRIPTEN_BINDINGS(mathetrainer_platform)
 {
     emscripten::function("mathetrainerScreenReaderAsked", &screenReaderAsked);
+    emscripten::function("mathetrainerKeyboardToQtInput", &keyboardToQtInput);
+    emscripten::function("mathetrainerFocusOnPage", &focusOnPageNow);
 }
 
 } // namespace
@@ -203,6 +347,9 @@ void preparePlatform()
         screen["shadowRoot"].call<void>(
             "addEventListener", std::string("click"),
             emscripten::val::module_property("mathetrainerScreenReaderAsked"), true);
+    emscripten::val::global("document").call<void>(
+            "addEventListener", std::string("focusin"),
+            emscripten::val::module_property("mathetrainerKeyboardToQtInput"), true);
 
     // The faces the desktop program shows on Linux: Liberation Sans and Liberation Mono,
     // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, which Qt brings

@@ -476,6 +476,57 @@ def check_audit(page, shots):
             f"Prüfen): no critical or serious finding; {slight or 'nothing else'}")
 
 
+def check_screen_reader_focus(page, shots):
+    """With the screen reader's button pressed, the keyboard is on the page's element of the
+    program's focused control, which a screen reader names as on the desktop, inside a dialog
+    named by the window's title: Tab goes from field to field and to the buttons, typed digits
+    stand in the field's element, Space presses a button once, and the main window's menu still
+    opens by its keys."""
+    title = "Winkelfunktionen im rechtwinkligen Dreieck"
+    page.start()
+    page.press_screen_reader_button()
+    page.menu("g", "w")
+    page.wait_shown(title)
+    page.b.pump(0.5)
+    focused = f"""(e => e && {{ tag: e.tagName, value: e.value ?? "",
+        name: e.getAttribute("aria-label") || e.textContent.trim(),
+        dialog: e.closest("[role=dialog]")?.getAttribute("aria-label") ?? "" }})
+        ({SHADOW}.activeElement)"""
+    # Each announcement, also the same sentence twice (the page empties it first).
+    page.b.evaluate("""(a => { window.heard = []; new MutationObserver(() => a.textContent
+        && heard.push(a.textContent)).observe(a, { childList: true, characterData: true,
+        subtree: true }); })(document.getElementById("ansage"))""")
+    visited = []
+    for _ in range(12):
+        now = page.b.evaluate(focused)
+        if not now or now["tag"] not in ("INPUT", "BUTTON") or not now["name"] \
+                or now["dialog"] != title:
+            raise cdp.Failure(f"after {visited} the keyboard is on {now} (focus "
+                              f"{page.deep_focus()!r}), not a named field or button of the "
+                              f'dialog "{title}"')
+        visited.append(now["name"])
+        if now["name"] == "Neu":
+            break
+        if now["tag"] == "INPUT" and len(visited) == 1:
+            page.press("5")
+            if (typed := page.b.evaluate(focused)["value"]) != "5":
+                raise cdp.Failure(f"typed 5 into {now['name']}, its element holds {typed!r}")
+        page.b.key("Tab", code="Tab", key_code=9)
+        page.b.pump(0.3)
+    if "Neu" not in visited or len(set(visited)) < 5:
+        raise cdp.Failure(f"Tab went through {visited}")
+    page.b.key(" ", code="Space", text=" ", key_code=32)
+    page.b.pump(1)
+    tasks = [t for t in page.b.evaluate("heard") if t.startswith("Neue Aufgabe")]
+    if len(tasks) != 1:
+        raise cdp.Failure(f"Space on \"Neu\" gave {len(tasks)} new tasks: {tasks}")
+    page.b.key("Escape", code="Escape", key_code=27)
+    page.wait_count(1)
+    page.menu("f", "p")
+    page.wait_shown("Potenzfunktionen")
+    return f"Tab went through {', '.join(visited)}; 5 typed stood in the field; Space: one task"
+
+
 def check_offline(page, shots):
     page.start()
     page.b.wait_for("""navigator.serviceWorker.ready.then(async r => {
@@ -783,7 +834,7 @@ class Elsewhere:
 
 
 CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline,
-          check_screen_reader, check_every_screen, check_audit]
+          check_screen_reader, check_screen_reader_focus, check_every_screen, check_audit]
 
 
 def main():
