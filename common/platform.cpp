@@ -175,11 +175,11 @@ void showTextOnPage(QAccessibleInterface *field, emscripten::val element)
 // which is then heard when the window opens. Keys pressed there still reach the program, as
 // its window's element takes them from everything inside it. Menu entries Qt leaves hidden on
 // the page keep the focus where it is.
-void focusOnPage(QAccessibleInterface *control)
+bool focusOnPage(QAccessibleInterface *control)
 {
     emscripten::val element = elementOnPage(control);
     if (element.isNull() || element.call<bool>("matches", std::string("[aria-hidden=true]")))
-        return;
+        return false;
     const auto *widget = qobject_cast<const QWidget *>(control->object());
     if (const auto *dialog = widget ? qobject_cast<const QDialog *>(widget->window()) : nullptr) {
         const emscripten::val own = elementOnPage(QAccessible::queryAccessibleInterface(
@@ -200,19 +200,36 @@ void focusOnPage(QAccessibleInterface *control)
     emscripten::val options = emscripten::val::object();
     options.set("preventScroll", true);
     element.call<void>("focus", options);
+    // An element of a window that is not shown takes no focus.
+    return pageWindows()["activeElement"] == element;
 }
 
 // Whether the page's "Enable Screen Reader" has been pressed: only then are there elements to
 // take the focus.
 bool screenReaderOn = false;
 
-void focusOnPageNow()
+// Qt puts the keyboard on its own input whenever the focus moves, and after each key let go of
+// in a field (for a tablet's on-screen keyboard): the page asks here first (start.js), and the
+// keyboard goes to the control's element where there is one, without a detour that a screen
+// reader would announce.
+bool focusOnPageNow()
 {
-    if (QWidget *focused = screenReaderOn ? QApplication::focusWidget() : nullptr)
-        focusOnPage(QAccessible::queryAccessibleInterface(focused));
+    QWidget *focused = screenReaderOn ? QApplication::focusWidget() : nullptr;
+    return focused && focusOnPage(QAccessible::queryAccessibleInterface(focused));
 }
 
-// Once a control has the focus, its element may be there only after the event.
+// The keyboard belongs to the button while it is pressed, and falls to the page's body when
+// Qt takes the button away, where no window hears it: Alt+F would do nothing. It goes back to
+// the focused window's control, the way Qt hands it over when the focus moves.
+void keyboardBackToProgram()
+{
+    if (QWindow *window = QGuiApplication::focusWindow())
+        emit window->focusObjectChanged(window->focusObject());
+}
+
+// Once a control has the focus, its element may be there only after the event; and Qt moves an
+// element within the page when it shows or hides it, which leaves the keyboard on the page's
+// body (after "Neu" hid the field of a given side).
 void focusOnPageSoon()
 {
     static bool pending = false;
@@ -221,18 +238,10 @@ void focusOnPageSoon()
     pending = true;
     QTimer::singleShot(0, qApp, [] {
         pending = false;
-        focusOnPageNow();
+        const emscripten::val document = emscripten::val::global("document");
+        if (!focusOnPageNow() && document["activeElement"] == document["body"])
+            keyboardBackToProgram();
     });
-}
-
-// Qt puts the keyboard back on its own input whenever the focus moves, and after each key let
-// go of in a field (for a tablet's on-screen keyboard). It goes on to the control's element as
-// soon as the key's or the click's handling is through, before the screen reader is told.
-void keyboardToQtInput(emscripten::val event)
-{
-    if (screenReaderOn && !event["target"]["data-qinputcontext"].isUndefined())
-        emscripten::val::global("queueMicrotask")(
-                emscripten::val::module_property("mathetrainerFocusOnPage"));
 }
 
 // Qt's page accessibility keeps a picture's text as it was when the picture was first shown:
@@ -257,6 +266,8 @@ void updateOnPage(QAccessibleEvent *event)
     }
     switch (event->type()) {
     case QAccessible::Focus:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
         focusOnPageSoon();
         break;
     case QAccessible::TextInserted:
@@ -297,15 +308,6 @@ void nameTextInput(QObject *focused)
     }
 }
 
-// The keyboard belongs to the button while it is pressed, and falls to the page's body when
-// Qt takes the button away, where no window hears it: Alt+F would do nothing. It goes back to
-// the focused window's control, the way Qt hands it over when the focus moves.
-void keyboardBackToProgram()
-{
-    if (QWindow *window = QGuiApplication::focusWindow())
-        emit window->focusObjectChanged(window->focusObject());
-}
-
 // Runs before Qt's own handler of the page's "Enable Screen Reader" button.
 void screenReaderAsked(emscripten::val event)
 {
@@ -325,7 +327,6 @@ void screenReaderAsked(emscripten::val event)
 EMSCRIPTEN_BINDINGS(mathetrainer_platform)
 {
     emscripten::function("mathetrainerScreenReaderAsked", &screenReaderAsked);
-    emscripten::function("mathetrainerKeyboardToQtInput", &keyboardToQtInput);
     emscripten::function("mathetrainerFocusOnPage", &focusOnPageNow);
 }
 
@@ -347,9 +348,6 @@ void preparePlatform()
         screen["shadowRoot"].call<void>(
             "addEventListener", std::string("click"),
             emscripten::val::module_property("mathetrainerScreenReaderAsked"), true);
-    emscripten::val::global("document").call<void>(
-            "addEventListener", std::string("focusin"),
-            emscripten::val::module_property("mathetrainerKeyboardToQtInput"), true);
 
     // The faces the desktop program shows on Linux: Liberation Sans and Liberation Mono,
     // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, which Qt brings

@@ -5,6 +5,9 @@
 // The page's version, with which index.html names the program's files.
 const version = new URL(document.currentScript?.src ?? location.href).search;
 
+// The running program (Qt's module), with the functions it offers the page.
+const trainer = {};
+
 // What keeps the trainer from starting, said to whoever opened the page.
 class Hindernis extends Error {}
 
@@ -156,15 +159,22 @@ function attendTouch(root, style) {
     // and focuses before it moves it, which scrolled the page there. It lies on Qt's screen,
     // which clips it: left where a window was before it was placed, it made the page wider. It
     // is focused without scrolling; when an on-screen keyboard then shrinks the visible part
-    // of the page, the field is brought into view.
+    // of the page, the field is brought into view (or the field's own element, which has the
+    // keyboard once "Enable Screen Reader" has been pressed).
     const input = Array.from(document.body.children).find(e => 'data-qinputcontext' in e);
     if (!input)
         return console.warn('Qt\'s text input was not found: the page may scroll when typing.');
     document.getElementById('screen').appendChild(input);
-    input.focus = options => HTMLElement.prototype.focus.call(input, { ...options, preventScroll: true });
+    // Once "Enable Screen Reader" has been pressed, the program puts the keyboard on its
+    // focused control's own element instead, which a screen reader names (common/platform.cpp).
+    input.focus = options => {
+        if (!trainer.mathetrainerFocusOnPage?.())
+            HTMLElement.prototype.focus.call(input, { ...options, preventScroll: true });
+    };
     window.visualViewport?.addEventListener('resize', () => {
-        if (document.activeElement === input)
-            input.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const field = document.activeElement === input ? input : root.activeElement;
+        if (field?.matches('input'))
+            field.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     });
 }
 
@@ -178,7 +188,7 @@ function attendTouch(root, style) {
             throw new Hindernis('Der Mathetrainer wurde als Datei geöffnet: er startet nur, wenn ein Webserver ihn liefert (eine Adresse mit https:// oder http://localhost).');
         if (typeof WebAssembly !== 'object')
             throw new Hindernis('Dieser Browser führt kein WebAssembly aus, das der Mathetrainer braucht: bitte einen aktuellen Browser verwenden oder WebAssembly einschalten (auf iPad und iPhone schaltet der Blockierungsmodus es aus).');
-        await qtLoad({
+        await qtLoad(Object.assign(trainer, {
             qt: {
                 containerElements: [screen],
                 entryFunction: window.mathetrainer_entry,
@@ -194,7 +204,7 @@ function attendTouch(root, style) {
                     laden.style.display = 'flex';
                 },
             },
-        });
+        }));
     } catch (error) {
         if (error instanceof Hindernis) {
             stand.textContent = error.message;

@@ -479,14 +479,17 @@ def check_audit(page, shots):
 def check_screen_reader_focus(page, shots):
     """With the screen reader's button pressed, the keyboard is on the page's element of the
     program's focused control, which a screen reader names as on the desktop, inside a dialog
-    named by the window's title: Tab goes from field to field and to the buttons, typed digits
-    stand in the field's element, Space presses a button once, and the main window's menu still
-    opens by its keys."""
+    named by the window's title, also after "Neu": Tab goes from field to field and to the
+    buttons, typed digits stand in the field's element, Space presses a button once, and the
+    main window's menu still opens by its keys."""
     title = "Winkelfunktionen im rechtwinkligen Dreieck"
     page.start()
     page.press_screen_reader_button()
     page.menu("g", "w")
     page.wait_shown(title)
+    # "Neu" hides the fields of the given sides, one of them perhaps focused.
+    page.alt("n")
+    page.wait_spoken("Neue Aufgabe")
     page.b.pump(0.5)
     focused = f"""(e => e && {{ tag: e.tagName, value: e.value ?? "",
         name: e.getAttribute("aria-label") || e.textContent.trim(),
