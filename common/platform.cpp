@@ -350,8 +350,8 @@ void preparePlatform()
             emscripten::val::module_property("mathetrainerScreenReaderAsked"), true);
 
     // The faces the desktop program shows on Linux: Liberation Sans and Liberation Mono,
-    // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, which Qt brings
-    // to the browser, is the controls' face.
+    // shipped with the page, stand in for Arial and Courier New; DejaVu Sans, shipped with
+    // it as well, is the controls' face.
     const QDir fonts(QStringLiteral(":/mathetrainer/fonts"));
     for (const QString &file : fonts.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));

@@ -13,14 +13,15 @@ cd "$(dirname "$0")/../.."
 say() { echo "== $*" >&2; }
 
 qt_prefix=$(tools/web/qt.sh)
-# The faces that stand in for Arial and Courier New, as the Linux program has them, cut down
-# to the letters the trainer can show (Latin-1, Greek, punctuation): each is a fifth of the
-# whole face, which a pupil would otherwise download. Outlines and hinting stay as they are.
-tools/install-packages.sh fonts-liberation2 python3 python3-fonttools
+# The faces that stand in for Arial and Courier New, as the Linux program has them, and the
+# controls' face DejaVu Sans, cut down to the letters the trainer can show (Latin-1, Greek,
+# punctuation): each is a fifth of the whole face or less (DejaVu Sans a twelfth), which a pupil
+# would otherwise download. Outlines and hinting stay as they are.
+tools/install-packages.sh fonts-liberation2 fonts-dejavu-core python3 python3-fonttools
 mkdir -p build-web/fonts
-for face in Liberation{Sans,Mono}-{Regular,Bold}; do
-    source=/usr/share/fonts/truetype/liberation2/$face.ttf
-    target=build-web/fonts/$face.ttf
+for source in /usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold}.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; do
+    target=build-web/fonts/$(basename "$source")
     if [ ! "$target" -nt "$source" ] || [ ! "$target" -nt "$0" ]; then
         /usr/bin/python3 -m fontTools.subset "$source" --output-file="$target" \
             --unicodes='U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+2010-2027,U+2030-203A,U+2212' \
