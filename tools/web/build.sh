@@ -29,6 +29,12 @@ for source in /usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regul
             --glyph-names --hinting
     fi
 done
+# The images of Qt's common style that the program shows (app/CMakeLists.txt names them), out of
+# the Qt it builds with: the program brings these alone instead of all of them.
+tools/install-packages.sh binutils
+/usr/bin/python3 tools/web/qt-style-images.py "$qt_prefix" build-web/qt-style-images \
+    standardbutton-{help,close,cancel,ok}-{16,32,128}.png \
+    {information,warning,critical,question}-{16,32,128}.png
 in_env=(tools/web/in-env.sh env MATHETRAINER_WEB_QT="$qt_prefix")
 # A tree configured against another Qt, or left half-configured, is configured anew.
 if ! grep -qsx "QT_HOST_PATH:PATH=/usr" build-web/CMakeCache.txt ||
