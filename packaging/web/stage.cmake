@@ -24,6 +24,7 @@ string(SHA256 digest "${hashes}")
 string(SUBSTRING ${digest} 0 12 digest)
 set(WEB_CACHE "mathetrainer-${VERSION}-${digest}")
 set(WEB_FILES "${listed}")
+set(WEB_DIGEST "${digest}")
 configure_file(${SRC}/sw.js.in ${OUT}/sw.js @ONLY)
 # The page names the program's files with the same digest, as their version.
 file(READ ${OUT}/index.html page)

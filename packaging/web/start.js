@@ -197,6 +197,7 @@ function attendTouch(root, style) {
                     laden.style.display = 'none';
                     screen.style.display = 'block';
                     attend(screen);
+                    keepOffline();
                 },
                 onExit: () => {
                     stand.textContent = 'Der Mathetrainer wurde beendet. Laden Sie die Seite neu, um ihn wieder zu starten.';
@@ -215,6 +216,10 @@ function attendTouch(root, style) {
     }
 })();
 
-if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(error => console.warn('offline use:', error));
+// Keeps the page's files for use without a network, once the program is there: the service
+// worker then takes the program's files from the browser's cache instead of downloading them
+// again while the page is still downloading them for its first start.
+function keepOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js').catch(error => console.warn('offline use:', error));
 }
