@@ -34,7 +34,7 @@ done
 tools/install-packages.sh binutils
 /usr/bin/python3 tools/web/qt-style-images.py "$qt_prefix" build-web/qt-style-images \
     standardbutton-{help,close,cancel,ok}-{16,32,128}.png \
-    {information,warning,critical,question}-{16,32,128}.png
+    {information,warning,critical,question}-{16,32,128}.png toolbar-ext-h-{8,16,32,128}.png
 in_env=(tools/web/in-env.sh env MATHETRAINER_WEB_QT="$qt_prefix")
 # A tree configured against another Qt, or left half-configured, is configured anew.
 if ! grep -qsx "QT_HOST_PATH:PATH=/usr" build-web/CMakeCache.txt ||
