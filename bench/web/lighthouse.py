@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Lighthouse's scores and metrics for the browser build, as figures; not a test.
 
-    bench/web/lighthouse.py [DIST] [--runs N]
+    bench/web/lighthouse.py [DIST] [--runs N] [--brotli]
 
 Serves DIST (dist/web) on 127.0.0.1 as a school's server would: the compressed copies that
-tools/web/build.sh makes, sent gzip-encoded, and the cache times of packaging/web's server
-configurations. Then runs Lighthouse 12.2.3 (pinned with its dependencies in
+tools/web/build.sh makes, sent gzip-encoded (with --brotli the .br copies, to browsers that take
+them, as packaging/web's nginx-brotli.conf and apache.conf do), and the cache times of
+packaging/web's server configurations. Then runs Lighthouse 12.2.3 (pinned with its dependencies in
 bench/web/lighthouse/package-lock.json, installed once with npm into the cache outside the
 checkout) in Debian's Chromium, with its mobile preset (a mid-range phone: CPU slowed four times
 and a slow 4G network, simulated) and its desktop preset, N runs each, and prints the median of
@@ -48,8 +49,9 @@ def install():
     return ["node", str(folder / "node_modules/lighthouse/cli/index.js")]
 
 
-def serve(folder):
+def serve(folder, encodings=("gzip",)):
     """A server that sends the compressed copies where the browser accepts them."""
+    suffixes = {"gzip": ".gz", "br": ".br"}
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -63,13 +65,17 @@ def serve(folder):
             path = pathlib.Path(self.translate_path(self.path))
             if path.is_dir():
                 path = path / "index.html"
-            packed = path.with_name(path.name + ".gz")
-            if "gzip" not in self.headers.get("Accept-Encoding", "") or not packed.is_file():
+            accepted = [e.split(";")[0].strip()
+                        for e in self.headers.get("Accept-Encoding", "").split(",")]
+            found = [(e, path.with_name(path.name + suffixes[e])) for e in encodings
+                     if e in accepted and path.with_name(path.name + suffixes[e]).is_file()]
+            if not found:
                 return super().send_head()
+            encoding, packed = found[0]
             f = open(packed, "rb")
             self.send_response(200)
             self.send_header("Content-Type", self.guess_type(str(path)))
-            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Encoding", encoding)
             self.send_header("Content-Length", str(packed.stat().st_size))
             self.end_headers()
             return f
@@ -110,18 +116,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dist", nargs="?", default=str(CHECKOUT / "dist/web"))
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--brotli", action="store_true",
+                        help="send the .br copies to browsers that take them, else the .gz")
     args = parser.parse_args()
     if not (pathlib.Path(args.dist) / "mathetrainer.wasm.gz").is_file():
         print(f"No {args.dist}/mathetrainer.wasm.gz: tools/web/build.sh makes it.", file=sys.stderr)
         return 1
     command = install()
-    httpd = serve(args.dist)
+    httpd = serve(args.dist, ("br", "gzip") if args.brotli else ("gzip",))
     url = f"http://127.0.0.1:{httpd.server_address[1]}/"
     try:
         for desktop in (False, True):
             runs = [run(command, url, desktop) for _ in range(args.runs)]
             print(f"Lighthouse 12.2.3, {'desktop' if desktop else 'mobile'} preset, "
-                  f"median of {args.runs} runs:")
+                  f"{'brotli' if args.brotli else 'gzip'}, median of {args.runs} runs:")
             print("  scores: " + ", ".join(
                 f"{c} {statistics.median(r[c] for r in runs):.0f}" for c in CATEGORIES))
             for metric, name, unit in METRICS:
