@@ -51,11 +51,11 @@ def tree(data, names):
         return names.get(name), flags, a, b
 
     index = 0
-    for part in PREFIX:
+    for folder in PREFIX:
         _, flags, count, first = entry(index)
-        found = [first + i for i in range(count) if entry(first + i)[0] == part]
+        found = [first + i for i in range(count) if entry(first + i)[0] == folder]
         if not flags & 2 or not found:
-            raise SystemExit(f"Qt's style images: no folder {part} in the compiled resource")
+            raise SystemExit(f"Qt's style images: no folder {folder} in the compiled resource")
         index = found[0]
     _, _, count, first = entry(index)
     files = {}
