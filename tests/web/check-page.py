@@ -555,11 +555,12 @@ def check_offline(page, shots):
         "server stopped"
 
 
-# The page in CSS pixels: a phone and a small one, a tablet upright and across, a desktop, a 4K
-# projector, and the desktop at 200 % browser zoom, zoomed while a window is open.
+# The page in CSS pixels: a phone and a small one, a tablet upright and across, a 4K projector,
+# a desktop, and that desktop at 200 % browser zoom, zoomed while a window is open (so it
+# follows the desktop, whose page it zooms).
 EVERY_SCREEN = [("390x844", 390, 844, 1, True), ("360x640", 360, 640, 1, True),
                 ("768x1024", 768, 1024, 1, True), ("1024x768", 1024, 768, 1, True),
-                ("1920x1080", 1920, 1080, 1, False), ("3840x2160", 3840, 2160, 1, False),
+                ("3840x2160", 3840, 2160, 1, False), ("1920x1080", 1920, 1080, 1, False),
                 ("1920x1080 at 200 %", 960, 540, 2, False)]
 EXERCISES = [("g", "w", "Winkelfunktionen im rechtwinkligen Dreieck", "triangle"),
              ("g", "b", "Berechnungen mit Hilfe des Sinussatzes", "sine-law"),

@@ -3,7 +3,7 @@
 """What the Orca screen reader says to a pupil on the page, in a real browser window: the page
 served on 127.0.0.1, Orca, and Chromium or Firefox under Xvfb, with a private D-Bus session and
 AT-SPI; the keys come by xdotool, as a pupil types them. Prints one block per step with Orca's
-sentences (its debug log's "SPEECH OUTPUT" lines), as tools' orca-check.sh does for the desktop.
+sentences (its debug log's "SPEECH OUTPUT" lines), as orca-check.sh does for the desktop program.
 
 Usage:  tests/web/orca-page.py DIST [chromium|firefox]     (default: dist/web, chromium)
   env:  ORCA_PAGE_DISPLAY  X display to use            (default: the first free from :61)
