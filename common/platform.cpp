@@ -182,8 +182,8 @@ bool focusOnPage(QAccessibleInterface *control)
         return false;
     const auto *widget = qobject_cast<const QWidget *>(control->object());
     if (const auto *dialog = widget ? qobject_cast<const QDialog *>(widget->window()) : nullptr) {
-        const emscripten::val own = elementOnPage(QAccessible::queryAccessibleInterface(
-                const_cast<QDialog *>(dialog)));
+        const emscripten::val own
+            = elementOnPage(QAccessible::queryAccessibleInterface(const_cast<QDialog *>(dialog)));
         if (!own.isNull() && !own["parentElement"].isNull()) {
             own["parentElement"].call<void>("setAttribute", std::string("role"),
                                             std::string("dialog"));
@@ -298,8 +298,9 @@ void nameTextInput(QObject *focused)
         name = widget->window()->windowTitle();
     if (name.isEmpty())
         name = QCoreApplication::applicationName();
-    const emscripten::val inputs = emscripten::val::global("document").call<emscripten::val>(
-            "querySelectorAll", std::string("input"));
+    const emscripten::val inputs
+        = emscripten::val::global("document")
+              .call<emscripten::val>("querySelectorAll", std::string("input"));
     const emscripten::val has = emscripten::val::global("Reflect")["has"];
     for (int i = 0, n = inputs["length"].as<int>(); i < n; ++i) {
         emscripten::val input = inputs[i];
