@@ -45,7 +45,10 @@ def install():
     """The pinned Lighthouse, installed once; returns its command line."""
     if shutil.which("chromium") is None:
         subprocess.run([str(CHECKOUT / "tools/install-packages.sh"), "chromium"], check=True)
-    folder = pinned.install(PINNED, "Lighthouse 12.2.3")
+    try:
+        folder = pinned.install(PINNED, "Lighthouse 12.2.3")
+    except pinned.InstallFailed as failure:
+        sys.exit(str(failure))
     return ["node", str(folder / "node_modules/lighthouse/cli/index.js")]
 
 

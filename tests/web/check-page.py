@@ -184,7 +184,10 @@ class Page:
         the elements, each as a short piece of its HTML. axe-core goes into the page as a
         script of its own, which every engine can take."""
         if not AXE_SOURCE:
-            folder = pinned.install(AXE, "axe-core")
+            try:
+                folder = pinned.install(AXE, "axe-core")
+            except pinned.InstallFailed as failure:
+                raise cdp.Failure(str(failure)) from None
             AXE_SOURCE.append((folder / "node_modules/axe-core/axe.min.js").read_text())
         self.b.evaluate(f"window.axe ? true : ((0, eval)({json.dumps(AXE_SOURCE[0])}), true)")
         return self.b.evaluate("""axe.run(document, { resultTypes: ["violations"] })
