@@ -18,11 +18,6 @@ class InstallFailed(Exception):
     """npm could not install the pinned packages; npm's own messages came before."""
 
 
-# Debian's Node trusts only the certificate authorities built into it, not the system's, which
-# apt and the browsers trust (and where a school's web filter adds its own): npm is given both.
-SYSTEM_CERTIFICATES = "/etc/ssl/certs/ca-certificates.crt"
-
-
 def install(pinned, what):
     """The folder whose node_modules holds what the lock file in pinned (a folder with
     package.json and package-lock.json) names, installed once; what names it in messages.
@@ -44,11 +39,8 @@ def install(pinned, what):
             for name in ("package.json", "package-lock.json"):
                 shutil.copy(pinned / name, partial / name)
             print(f"== Installing {what} with npm ci (once)", file=sys.stderr)
-            env = dict(os.environ)
-            if os.path.isfile(SYSTEM_CERTIFICATES):
-                env.setdefault("NODE_EXTRA_CA_CERTS", SYSTEM_CERTIFICATES)
             npm = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"],
-                                 cwd=partial, env=env, stdout=sys.stderr)
+                                 cwd=partial, stdout=sys.stderr)
             if npm.returncode != 0:
                 raise InstallFailed(f"npm ci could not install {what} (exit status "
                                     f"{npm.returncode}; npm's messages are above)")
