@@ -15,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from cdp import Failure, Unsupported
+from cdp import Failure, Unsupported, Waiting
 
 try:
     import websocket
@@ -39,7 +39,7 @@ def firefox_path():
     raise Failure("No Firefox found: tools/install-packages.sh firefox-esr installs it.")
 
 
-class Browser:
+class Browser(Waiting):
     """One headless Firefox with one browsing context, on a profile of its own that goes with
     it."""
 
@@ -174,20 +174,6 @@ class Browser:
             details = result["exceptionDetails"]
             raise Failure(f"{expression}: {details.get('text')}")
         return plain(result["result"])
-
-    def wait_for(self, expression, timeout=60, what=None):
-        """Waits until the expression is true in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                value = self.evaluate(expression)
-            except Failure:  # the page may still be on its way
-                value = None
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"Waited {timeout} s for {what or expression}.")
-            self.pump(0.1)
 
     def open(self, url):
         self.call("browsingContext.navigate",

@@ -116,7 +116,25 @@ class Server:
         self.httpd.server_close()
 
 
-class Browser:
+class Waiting:
+    """What every engine's client does the same way, on top of its evaluate and pump."""
+
+    def wait_for(self, expression, timeout=60, what=None):
+        """Waits until the expression is true in the page; returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                value = self.evaluate(expression)
+            except Failure:  # the page may still be on its way
+                value = None
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise Failure(f"Waited {timeout} s for {what or expression}.")
+            self.pump(0.1)
+
+
+class Browser(Waiting):
     """One headless Chromium with one page, on a profile of its own that goes with it. The
     other engines' clients (bidi.Browser, webdriver.Browser) offer the same methods; what one
     cannot do raises Unsupported, and what one does only in part is said in omitted (a
@@ -246,20 +264,6 @@ class Browser:
             raise Failure(f"{expression}: {result['exceptionDetails'].get('text')} "
                           f"{result['exceptionDetails'].get('exception', {}).get('description', '')}")
         return result["result"].get("value")
-
-    def wait_for(self, expression, timeout=60, what=None):
-        """Waits until the expression is true in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                value = self.evaluate(expression)
-            except Failure:  # the page may still be on its way
-                value = None
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"Waited {timeout} s for {what or expression}.")
-            self.pump(0.1)
 
     def open(self, url):
         self.call("Page.navigate", {"url": url})

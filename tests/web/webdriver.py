@@ -25,7 +25,7 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Failure, Unsupported  # noqa: E402
+from cdp import Failure, Unsupported, Waiting  # noqa: E402
 
 DRIVER = "WebKitWebDriver"
 # Large enough for a 1920x1080 view and the MiniBrowser's toolbar above it.
@@ -70,7 +70,7 @@ def free_port():
         return s.getsockname()[1]
 
 
-class Browser:
+class Browser(Waiting):
     """One MiniBrowser window with one page, on an Xvfb of its own; WebKitWebDriver runs it.
     The methods are cdp.Browser's; what WebKitGTK's WebDriver cannot do raises Unsupported.
 
@@ -246,20 +246,6 @@ class Browser:
         if "error" in result:
             raise Failure(f"{expression}: {result['error']}")
         return result["value"]
-
-    def wait_for(self, expression, timeout=60, what=None):
-        """Waits until the expression is true in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                value = self.evaluate(expression)
-            except Failure:  # the page may still be on its way
-                value = None
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"Waited {timeout} s for {what or expression}.")
-            self.pump(0.1)
 
     # --- the console, as far as the page's collector saw it
     def _collect(self):
