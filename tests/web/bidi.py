@@ -9,13 +9,12 @@ import os
 import queue
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import threading
 import time
 
-from cdp import Failure, Unsupported, Waiting
+from cdp import Failure, Unsupported, Waiting, end_process_group
 
 try:
     import websocket
@@ -313,15 +312,7 @@ class Browser(Waiting):
                     self.call("browser.close", timeout=10)
                 except Failure:
                     pass
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
-            try:
-                os.killpg(self.process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.process.wait()
+            end_process_group(self.process)
             self.process = None
         if self.socket is not None:
             self.socket.close()

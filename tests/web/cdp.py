@@ -35,6 +35,20 @@ def chromium_path():
     raise Failure("No Chromium found: tools/install-packages.sh chromium installs it.")
 
 
+def end_process_group(process, grace=10):
+    """Gives a process that was asked to end grace seconds, then ends its whole process group
+    (the browser's helpers too) and reaps it."""
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
 ENGINES = ("chromium", "firefox", "webkit")
 
 
@@ -371,15 +385,7 @@ class Browser(Waiting):
                     self.call("Browser.close", session=None, timeout=10)
                 except (Failure, OSError):
                     pass
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
-            try:
-                os.killpg(self.process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.process.wait()
+            end_process_group(self.process)
             self.process = None
         for fd in (self.to_chromium, self.from_chromium):
             if fd is not None:
