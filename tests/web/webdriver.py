@@ -365,6 +365,12 @@ class Browser(Waiting):
             missing.append("no other device pixel ratio than the screen's")
         if missing:
             raise Unsupported("WebKitGTK's WebDriver has " + " and ".join(missing))
+        # A window beyond the Xvfb screen is drawn all the same, but a 4K one in software on a
+        # busy machine made WebKit give the page up as hung.
+        screen = [int(n) for n in SCREEN.split("x")[:2]]
+        if width > screen[0] or height > screen[1]:
+            raise Unsupported(f"the MiniBrowser's view of {width}x{height} would not fit its "
+                              f"Xvfb screen of {screen[0]}x{screen[1]}")
         for _ in range(2):  # once more if the toolbar was not laid out yet
             # The window is the view and the MiniBrowser's toolbar above it.
             window = self.call("GET", "/window/rect")
