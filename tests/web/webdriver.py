@@ -25,7 +25,7 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Failure, Unsupported, Waiting  # noqa: E402
+from cdp import Failure, Unsupported, Waiting, end_process_group  # noqa: E402
 
 DRIVER = "WebKitWebDriver"
 # Large enough for a 1920x1080 view and the MiniBrowser's toolbar above it.
@@ -185,21 +185,11 @@ class Browser(Waiting):
         """Ends a process and each one it started (they share its process group)."""
         if process is None:
             return
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(process.pid, sig)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=5)
-                break
-            except subprocess.TimeoutExpired:
-                pass
-        # Those of the group that outlive its leader.
         try:
-            os.killpg(process.pid, signal.SIGKILL)
+            os.killpg(process.pid, signal.SIGTERM)
         except ProcessLookupError:
             pass
+        end_process_group(process, grace=5)
 
     # --- the protocol
     def _send(self, method, path, body=None, timeout=60):
