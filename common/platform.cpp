@@ -9,12 +9,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -126,27 +128,33 @@ emscripten::val pageElement(const QString &id)
                             : windows.call<emscripten::val>("getElementById", id.toStdString());
 }
 
-// The element that stands for a control on the page, or null. Qt gives it as id the control's
+// The id of the element that stands for a control on the page: Qt gives it the control's
 // identifier or else the object names (class names where there are none) from the application
 // down to it, joined by dots.
+QString idOnPage(QAccessibleInterface *control)
+{
+    QString id = control->text(QAccessible::Identifier);
+    if (!id.isEmpty())
+        return id;
+    for (QAccessibleInterface *up = control; up; up = up->parent()) {
+        if (!id.isEmpty())
+            id.prepend(u'.');
+        if (const QObject *object = up->object()) {
+            const QString name = object->objectName();
+            id.prepend(name.isEmpty() ? QString::fromUtf8(object->metaObject()->className())
+                                      : name);
+        }
+    }
+    return id;
+}
+
+// The element that stands for a control on the page, or null.
 emscripten::val elementOnPage(QAccessibleInterface *control)
 {
     const emscripten::val windows = pageWindows();
     if (windows.isNull() || !control)
         return emscripten::val::null();
-    QString id = control->text(QAccessible::Identifier);
-    if (id.isEmpty()) {
-        for (QAccessibleInterface *up = control; up; up = up->parent()) {
-            if (!id.isEmpty())
-                id.prepend(u'.');
-            if (const QObject *object = up->object()) {
-                const QString name = object->objectName();
-                id.prepend(name.isEmpty() ? QString::fromUtf8(object->metaObject()->className())
-                                          : name);
-            }
-        }
-    }
-    return windows.call<emscripten::val>("getElementById", id.toStdString());
+    return windows.call<emscripten::val>("getElementById", idOnPage(control).toStdString());
 }
 
 bool isTextField(const emscripten::val &element)
@@ -208,13 +216,33 @@ bool focusOnPage(QAccessibleInterface *control)
 // take the focus.
 bool screenReaderOn = false;
 
+// The entry of an open menu that the pupil is on (by arrow keys or its letter), or null.
+QAccessibleInterface *menuEntryChosen()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAccessibleInterface *entries = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    if (!entries || !menu->activeAction())
+        return nullptr;
+    for (int i = 0; i < entries->childCount(); ++i) {
+        QAccessibleInterface *entry = entries->child(i);
+        if (entry && entry->object() == menu->activeAction())
+            return entry;
+    }
+    return nullptr;
+}
+
 // Qt puts the keyboard on its own input whenever the focus moves, and after each key let go of
 // in a field (for a tablet's on-screen keyboard): the page asks here first (start.js), and the
 // keyboard goes to the control's element where there is one, without a detour that a screen
-// reader would announce.
+// reader would announce. While a menu is open, its chosen entry has the keyboard, as on the
+// desktop, where a screen reader names each entry the arrow keys reach.
 bool focusOnPageNow()
 {
-    QWidget *focused = screenReaderOn ? QApplication::focusWidget() : nullptr;
+    if (!screenReaderOn)
+        return false;
+    if (QAccessibleInterface *entry = menuEntryChosen())
+        return focusOnPage(entry);
+    QWidget *focused = QApplication::focusWidget();
     return focused && focusOnPage(QAccessible::queryAccessibleInterface(focused));
 }
 
@@ -244,6 +272,62 @@ void focusOnPageSoon()
     });
 }
 
+// Qt mirrors a menu's entries hidden while the menu is closed, and leaves them hidden when it
+// opens: a screen reader heard nothing of an open menu, and the entries could not take the
+// keyboard. They are shown and hidden with their menu, which becomes a menu (Qt makes it a
+// second menu bar) owning its entries, named by its title.
+void showMenuOnPage(QAccessibleInterface *menu, bool shown)
+{
+    QStringList entries;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *entry = menu->child(i);
+        if (!entry)
+            continue;
+        const auto *action = qobject_cast<const QAction *>(entry->object());
+        const bool entryShown = shown && action && action->isVisible();
+        QAccessibleEvent event(entry, entryShown ? QAccessible::ObjectShow
+                                                 : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+        emscripten::val element = elementOnPage(entry);
+        if (element.isNull())
+            continue;
+        element.call<void>("removeAttribute", std::string("aria-owns")); // Qt names the menu there
+        if (entryShown)
+            entries.append(idOnPage(entry));
+    }
+    emscripten::val element = elementOnPage(menu);
+    if (element.isNull())
+        return;
+    element.call<void>("setAttribute", std::string("role"), std::string("menu"));
+    // Its title is the name of the entry that opens it ("Geometrie").
+    QAccessibleInterface *opener = menu->parent();
+    element.call<void>("setAttribute", std::string("aria-label"),
+                       (opener ? opener->text(QAccessible::Name) : QString()).toStdString());
+    element.call<void>("setAttribute", std::string("aria-owns"),
+                       entries.join(u' ').toStdString());
+}
+
+// Qt tells of the entry chosen in an open menu only to a screen reader it knows of, and in the
+// browser it knows of none: the keyboard follows the pupil's choice by the menu's own signal.
+class FollowMenus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *menu = qobject_cast<QMenu *>(watched))
+                connect(menu, &QMenu::hovered, this, &FollowMenus::entryChosen,
+                        Qt::UniqueConnection);
+        return false;
+    }
+
+private:
+    void entryChosen() { focusOnPageSoon(); }
+};
+
 // Qt's page accessibility keeps a picture's text as it was when the picture was first shown:
 // a changed description (the task of each "Neu", Hilfe's red marks) never reaches the page. The
 // picture is shown to it once more after each change, which brings its text up to date. Qt
@@ -265,9 +349,13 @@ void updateOnPage(QAccessibleEvent *event)
             element.set("textContent", changed->text(QAccessible::Name).toStdString());
     }
     switch (event->type()) {
-    case QAccessible::Focus:
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:
+        if (changed && changed->role() == QAccessible::PopupMenu)
+            showMenuOnPage(changed, event->type() == QAccessible::ObjectShow);
+        focusOnPageSoon();
+        break;
+    case QAccessible::Focus:
         focusOnPageSoon();
         break;
     case QAccessible::TextInserted:
@@ -336,6 +424,7 @@ EMSCRIPTEN_BINDINGS(mathetrainer_platform)
 void preparePlatform()
 {
     qApp->installEventFilter(new ActivateWindowLeft(qApp));
+    qApp->installEventFilter(new FollowMenus(qApp));
     QAccessible::installFactory(&pageTextInterface);
     QAccessible::installUpdateHandler(&updateOnPage);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, &nameTextInput);

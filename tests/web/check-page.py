@@ -354,10 +354,7 @@ def check_touch(page, shots):
     page.enable_screen_reader()
     page.b.tap(*page.control(text="Funktionen"))
     page.b.pump(0.5)
-    # Qt places a menu item's accessible element as if its menu were at the page's corner.
-    popup = page.windows()[-1]
-    x, y = page.control(text="Exponentialfunktionen")
-    page.b.tap(popup["x"] + x, popup["y"] + y)
+    page.b.tap(*page.control(text="Exponentialfunktionen"))
     page.wait_window("Exponentialfunktionen")
     page.b.tap(*page.control(text="Neu"))
     page.wait_spoken("Neue Aufgabe")
@@ -488,16 +485,41 @@ def check_screen_reader_focus(page, shots):
     title = "Winkelfunktionen im rechtwinkligen Dreieck"
     page.start()
     page.press_screen_reader_button()
-    page.menu("g", "w")
+    focused = f"""(e => e && {{ tag: e.tagName, value: e.value ?? "",
+        name: e.getAttribute("aria-label") || e.textContent.trim(),
+        role: e.getAttribute("role") ?? "", visible: e.getBoundingClientRect().width > 0,
+        menu: Array.from({SHADOW}.querySelectorAll("[role=menu]")).find(m => e.id
+            && (m.getAttribute("aria-owns") ?? "").split(" ").includes(e.id))
+            ?.getAttribute("aria-label") ?? "",
+        dialog: e.closest("[role=dialog]")?.getAttribute("aria-label") ?? "" }})
+        ({SHADOW}.activeElement)"""
+    # An open menu's entries take the keyboard one by one, named, inside their menu; Return
+    # opens the chosen entry's window once.
+    entries = []
+    page.alt("g")
+    for key in ("ArrowDown", "ArrowUp"):
+        now = page.b.evaluate(focused)
+        if not now or now["role"] != "menuitem" or now["menu"] != "Geometrie" \
+                or not now["visible"]:
+            raise cdp.Failure(f"after {entries} in the open menu the keyboard is on {now} "
+                              f"(focus {page.deep_focus()!r}), not a shown entry of the menu "
+                              '"Geometrie"')
+        entries.append(now["name"])
+        page.b.key(key, code=key, key_code=40 if key == "ArrowDown" else 38)
+        page.b.pump(0.3)
+    if entries != [title, "Berechnungen mit Hilfe des Sinussatzes"] \
+            or page.b.evaluate(focused)["name"] != title:
+        raise cdp.Failure(f"the arrow keys went through the entries {entries}, then "
+                          f"{page.b.evaluate(focused)}")
+    page.b.key("Enter", code="Enter", text="\r", key_code=13)
     page.wait_shown(title)
+    page.b.pump(0.5)
+    if len(page.windows()) != 2:
+        raise cdp.Failure(f"Return on the menu entry left {len(page.windows())} windows")
     # "Neu" hides the fields of the given sides, one of them perhaps focused.
     page.alt("n")
     page.wait_spoken("Neue Aufgabe")
     page.b.pump(0.5)
-    focused = f"""(e => e && {{ tag: e.tagName, value: e.value ?? "",
-        name: e.getAttribute("aria-label") || e.textContent.trim(),
-        dialog: e.closest("[role=dialog]")?.getAttribute("aria-label") ?? "" }})
-        ({SHADOW}.activeElement)"""
     # Each announcement, also the same sentence twice (the page empties it first).
     page.b.evaluate("""(a => { window.heard = []; new MutationObserver(() => a.textContent
         && heard.push(a.textContent)).observe(a, { childList: true, characterData: true,
@@ -530,7 +552,8 @@ def check_screen_reader_focus(page, shots):
     page.wait_count(1)
     page.menu("f", "p")
     page.wait_shown("Potenzfunktionen")
-    return f"Tab went through {', '.join(visited)}; 5 typed stood in the field; Space: one task"
+    return f"menu entries by arrows: {', '.join(entries)}; Tab went through " \
+        f"{', '.join(visited)}; 5 typed stood in the field; Space: one task"
 
 
 def check_offline(page, shots):
