@@ -285,8 +285,8 @@ void showMenuOnPage(QAccessibleInterface *menu, bool shown)
             continue;
         const auto *action = qobject_cast<const QAction *>(entry->object());
         const bool entryShown = shown && action && action->isVisible();
-        QAccessibleEvent event(entry, entryShown ? QAccessible::ObjectShow
-                                                 : QAccessible::ObjectHide);
+        QAccessibleEvent event(entry,
+                               entryShown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
         emscripten::val element = elementOnPage(entry);
         if (element.isNull())
@@ -303,8 +303,7 @@ void showMenuOnPage(QAccessibleInterface *menu, bool shown)
     QAccessibleInterface *opener = menu->parent();
     element.call<void>("setAttribute", std::string("aria-label"),
                        (opener ? opener->text(QAccessible::Name) : QString()).toStdString());
-    element.call<void>("setAttribute", std::string("aria-owns"),
-                       entries.join(u' ').toStdString());
+    element.call<void>("setAttribute", std::string("aria-owns"), entries.join(u' ').toStdString());
 }
 
 // Qt tells of the entry chosen in an open menu only to a screen reader it knows of, and in the

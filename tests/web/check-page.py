@@ -434,11 +434,18 @@ def check_screen_reader(page, shots):
 
 
 def check_audit(page, shots):
-    """axe-core's audit with the screen reader's support on: the main window, and each
-    exercise window after "Neu" and after "Prüfen". Critical and serious findings fail."""
+    """axe-core's audit with the screen reader's support on: the main window, an open menu,
+    and each exercise window after "Neu" and after "Prüfen". Critical and serious findings
+    fail."""
     page.start()
     page.press_screen_reader_button()
     audits = [("main window", page.audit())]
+    # An open menu, its entries shown.
+    page.alt("f")
+    page.b.pump(0.5)
+    audits.append(("the open menu Funktionen", page.audit()))
+    page.b.key("Escape", code="Escape", key_code=27)
+    page.b.pump(0.5)
     faults = []
     for title, (menu, item), close in EXERCISE_WINDOWS:
         page.menu(menu, item)
@@ -472,8 +479,8 @@ def check_audit(page, shots):
     if faults:
         raise cdp.Failure("; ".join(faults))
     slight = ", ".join(f"{r} ({f['impact']}, {len(f['elements'])})" for r, f in rules.items())
-    return (f"{len(audits)} audits (the main window, each exercise window after Neu and "
-            f"Prüfen): no critical or serious finding; {slight or 'nothing else'}")
+    return (f"{len(audits)} audits (the main window, an open menu, each exercise window after "
+            f"Neu and Prüfen): no critical or serious finding; {slight or 'nothing else'}")
 
 
 def check_screen_reader_focus(page, shots):
