@@ -176,6 +176,16 @@ void showTextOnPage(QAccessibleInterface *field, emscripten::val element)
     }
 }
 
+// The element takes the keyboard, without scrolling the page.
+bool focusElementOnPage(emscripten::val element)
+{
+    emscripten::val options = emscripten::val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
+    // An element of a window that is not shown takes no focus.
+    return pageWindows()["activeElement"] == element;
+}
+
 // Qt keeps the browser's keyboard focus on one unnamed input of its own, whatever control has
 // the focus: a screen reader said "Eingabefeld" for every field and nothing at all on Tab. The
 // focus goes to the control's own element instead, named as on the desktop ("Seite c",
@@ -205,16 +215,15 @@ bool focusOnPage(QAccessibleInterface *control)
             element.call<void>("setAttribute", std::string("aria-label"), name.toStdString());
         showTextOnPage(control, element);
     }
-    emscripten::val options = emscripten::val::object();
-    options.set("preventScroll", true);
-    element.call<void>("focus", options);
-    // An element of a window that is not shown takes no focus.
-    return pageWindows()["activeElement"] == element;
+    return focusElementOnPage(element);
 }
 
 // Whether the page's "Enable Screen Reader" has been pressed: only then are there elements to
 // take the focus.
 bool screenReaderOn = false;
+
+// The keyboard waits on a closed menu's title a moment (menuClosedOnPage).
+bool waitingOnTitle = false;
 
 // The entry of an open menu that the pupil is on (by arrow keys or its letter), or null.
 QAccessibleInterface *menuEntryChosen()
@@ -240,6 +249,8 @@ bool focusOnPageNow()
 {
     if (!screenReaderOn)
         return false;
+    if (waitingOnTitle)
+        return true;
     if (QAccessibleInterface *entry = menuEntryChosen())
         return focusOnPage(entry);
     QWidget *focused = QApplication::focusWidget();
@@ -270,6 +281,34 @@ void focusOnPageSoon()
         if (!focusOnPageNow() && document["activeElement"] == document["body"])
             keyboardBackToProgram();
     });
+}
+
+// When a menu closes, the browser takes the keyboard from its entry along with the menu, and a
+// screen reader moves on to the first field of the page by itself. The window that the entry
+// opened then focused that same field, and was not announced. The keyboard waits on the menu's
+// title in the menu bar instead, until the browser has told the screen reader so, and then
+// goes on to the focused control, in the new window, which is announced.
+void menuClosedOnPage(QAccessibleInterface *menu)
+{
+    constexpr int browserToldScreenReader = 150; // ms: a few of the browser's frames
+    const emscripten::val windows = pageWindows();
+    if (windows.isNull() || windows["activeElement"].isNull()
+        || !windows["activeElement"].call<bool>("matches", std::string("[role=menuitem]")))
+        return;
+    QAccessibleInterface *opener = menu->parent();
+    const std::string title = opener ? opener->text(QAccessible::Name).toStdString() : "";
+    const emscripten::val titles = windows.call<emscripten::val>(
+        "querySelectorAll", std::string("[role=menuitem]:not([aria-hidden=true])"));
+    for (int i = 0, n = titles["length"].as<int>(); i < n; ++i) {
+        if (titles[i]["textContent"].as<std::string>() == title && focusElementOnPage(titles[i])) {
+            waitingOnTitle = true;
+            QTimer::singleShot(browserToldScreenReader, qApp, [] {
+                waitingOnTitle = false;
+                focusOnPageSoon();
+            });
+            return;
+        }
+    }
 }
 
 // Qt mirrors a menu's entries hidden while the menu is closed, and leaves them hidden when it
@@ -350,8 +389,11 @@ void updateOnPage(QAccessibleEvent *event)
     switch (event->type()) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:
-        if (changed && changed->role() == QAccessible::PopupMenu)
+        if (changed && changed->role() == QAccessible::PopupMenu) {
+            if (event->type() == QAccessible::ObjectHide)
+                menuClosedOnPage(changed);
             showMenuOnPage(changed, event->type() == QAccessible::ObjectShow);
+        }
         focusOnPageSoon();
         break;
     case QAccessible::Focus:
