@@ -176,6 +176,23 @@ void showTextOnPage(QAccessibleInterface *field, emscripten::val element)
     }
 }
 
+// An exercise window's elements on the page form a dialog named by its title. Made so as the
+// window is shown: a browser that later finds a role given to them builds them anew for a
+// screen reader, which then lost the window's first focus and did not announce it.
+void dialogOnPage(QAccessibleInterface *window)
+{
+    const emscripten::val own = elementOnPage(window);
+    if (own.isNull() || own["parentElement"].isNull())
+        return;
+    emscripten::val elements = own["parentElement"];
+    const std::string title = window->text(QAccessible::Name).toStdString();
+    if (elements.call<emscripten::val>("getAttribute", std::string("aria-label"))
+        == emscripten::val(title))
+        return;
+    elements.call<void>("setAttribute", std::string("role"), std::string("dialog"));
+    elements.call<void>("setAttribute", std::string("aria-label"), title);
+}
+
 // The element takes the keyboard, without scrolling the page.
 bool focusElementOnPage(emscripten::val element)
 {
@@ -199,16 +216,8 @@ bool focusOnPage(QAccessibleInterface *control)
     if (element.isNull() || element.call<bool>("matches", std::string("[aria-hidden=true]")))
         return false;
     const auto *widget = qobject_cast<const QWidget *>(control->object());
-    if (const auto *dialog = widget ? qobject_cast<const QDialog *>(widget->window()) : nullptr) {
-        const emscripten::val own
-            = elementOnPage(QAccessible::queryAccessibleInterface(const_cast<QDialog *>(dialog)));
-        if (!own.isNull() && !own["parentElement"].isNull()) {
-            own["parentElement"].call<void>("setAttribute", std::string("role"),
-                                            std::string("dialog"));
-            own["parentElement"].call<void>("setAttribute", std::string("aria-label"),
-                                            dialog->windowTitle().toStdString());
-        }
-    }
+    if (auto *dialog = widget ? qobject_cast<QDialog *>(widget->window()) : nullptr)
+        dialogOnPage(QAccessible::queryAccessibleInterface(dialog));
     if (isTextField(element)) {
         const QString name = control->text(QAccessible::Name);
         if (!name.isEmpty())
@@ -389,6 +398,9 @@ void updateOnPage(QAccessibleEvent *event)
     switch (event->type()) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:
+        if (changed && changed->role() == QAccessible::Dialog
+            && event->type() == QAccessible::ObjectShow)
+            dialogOnPage(changed);
         if (changed && changed->role() == QAccessible::PopupMenu) {
             if (event->type() == QAccessible::ObjectHide)
                 menuClosedOnPage(changed);
