@@ -177,8 +177,8 @@ void showTextOnPage(QAccessibleInterface *field, emscripten::val element)
 }
 
 // An exercise window's elements on the page form a dialog named by its title. Made so as the
-// window is shown: a browser that later finds a role given to them builds them anew for a
-// screen reader, which then lost the window's first focus and did not announce it.
+// window is shown: a browser that finds a role given to them later builds them anew for a
+// screen reader, which then lost the window's first focus and said nothing as it opened.
 void dialogOnPage(QAccessibleInterface *window)
 {
     const emscripten::val own = elementOnPage(window);
