@@ -151,10 +151,7 @@ QString idOnPage(QAccessibleInterface *control)
 // The element that stands for a control on the page, or null.
 emscripten::val elementOnPage(QAccessibleInterface *control)
 {
-    const emscripten::val windows = pageWindows();
-    if (windows.isNull() || !control)
-        return emscripten::val::null();
-    return windows.call<emscripten::val>("getElementById", idOnPage(control).toStdString());
+    return control ? pageElement(idOnPage(control)) : emscripten::val::null();
 }
 
 bool isTextField(const emscripten::val &element)
