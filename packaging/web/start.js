@@ -111,6 +111,16 @@ function attendWindows(root) {
             focused.focus();
     }));
 
+    // Qt gives the keyboard to a window's picture, an unnamed canvas, as the window opens.
+    // Once "Enable Screen Reader" has been pressed, the program's focused control takes it
+    // instead: by way of the canvas, a screen reader went into a new window silently, without
+    // its title.
+    const focusCanvas = HTMLElement.prototype.focus;
+    HTMLCanvasElement.prototype.focus = function (options) {
+        if (this.getRootNode() !== root || !trainer.mathetrainerFocusOnPage?.())
+            focusCanvas.call(this, options);
+    };
+
     // WebKit drops the click of a mouse on a title bar's button while the page is scrolled
     // sideways (press and release reach the button, the click never comes), which left a
     // window wider than the screen without a working close button. The release clicks it

@@ -518,11 +518,22 @@ def check_screen_reader_focus(page, shots):
             or page.b.evaluate(focused)["name"] != title:
         raise cdp.Failure(f"the arrow keys went through the entries {entries}, then "
                           f"{page.b.evaluate(focused)}")
+    # On its way into the new window the keyboard stays on named elements: by way of the
+    # window's unnamed picture, a screen reader went into it without saying its title.
+    page.b.evaluate(f"""(() => {{ window.path = [];
+        {SHADOW}.addEventListener("focusin", e => path.push(e.target.tagName + " "
+            + (e.target.getAttribute("aria-label") || e.target.textContent.trim())), true);
+        }})()""")
     page.b.key("Enter", code="Enter", text="\r", key_code=13)
     page.wait_shown(title)
     page.b.pump(0.5)
     if len(page.windows()) != 2:
         raise cdp.Failure(f"Return on the menu entry left {len(page.windows())} windows")
+    now = page.b.evaluate(focused)
+    path = page.b.evaluate("path")
+    if not path or path[-1] != f"{now['tag']} {now['name']}" \
+            or any(step.endswith(" ") or step.startswith("CANVAS") for step in path):
+        raise cdp.Failure(f"from the menu entry into the window the keyboard went to {path}")
     # "Neu" hides the fields of the given sides, one of them perhaps focused.
     page.alt("n")
     page.wait_spoken("Neue Aufgabe")

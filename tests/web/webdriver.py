@@ -206,6 +206,9 @@ class Browser(Waiting):
                 reason = f"{value.get('error')}: {value.get('message')}"
             except (ValueError, KeyError, AttributeError):
                 reason = str(error)
+            if "invalid session id" in reason:
+                # The MiniBrowser's web process died: what it said last tells why.
+                reason += f" The driver and browser said last: {self._driver_log()[-1200:]}"
             raise Failure(f"{method} {path}: {reason}") from None
         except (urllib.error.URLError, TimeoutError, ConnectionError) as error:
             raise Failure(f"{method} {path}: WebKitWebDriver did not answer: {error}") from None
