@@ -23,6 +23,10 @@ class Failure(Exception):
     """A check that did not hold; its text says what was expected and what came."""
 
 
+class PageLost(Failure):
+    """The browser's page process ended under the check (WebKitGTK's "page crash or hang")."""
+
+
 class Unsupported(Exception):
     """What a check needs and a browser's protocol cannot do; said, not counted as a failure."""
 
@@ -139,6 +143,8 @@ class Waiting:
         while True:
             try:
                 value = self.evaluate(expression)
+            except PageLost:
+                raise
             except Failure:  # the page may still be on its way
                 value = None
             if value:

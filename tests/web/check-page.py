@@ -424,7 +424,7 @@ def check_screen_reader(page, shots):
         try:
             visit_with_screen_reader(Page(browser, page.server), window, stays_open)
         except cdp.Failure as failure:
-            raise cdp.Failure(f"screen reader {moment}: {failure}") from None
+            raise type(failure)(f"screen reader {moment}: {failure}") from None
         finally:
             if browser is not page.b:
                 browser.close()
@@ -859,7 +859,7 @@ def check_every_screen(page, shots):
             try:
                 swiped += use_by_touch(menu_letter, item_letter, title, short, name, ratio)
             except cdp.Failure as failure:
-                raise cdp.Failure(f"{name}, {title}: {failure}") from None
+                raise type(failure)(f"{name}, {title}: {failure}") from None
         touched = not any(n.startswith("scrolling by touch") for n in not_checked)
         results.append(f"{name} {swiped} swipes" if touched else name)
     shrank = "; a tapped field kept in view when the view shrank" if kept_in_view else ""
@@ -900,6 +900,16 @@ def main():
     named = []
 
     def run(check):
+        # Once in a hundred or so visits WebKitGTK's page process ended under a check, which
+        # then passed when run again: said, and run once more; a second time fails.
+        try:
+            return run_once(check)
+        except cdp.PageLost as lost:
+            print(f"note {check.__name__.removeprefix('check_')}: the browser's page ended "
+                  f"under the check, which runs once more: {lost}", flush=True)
+            return run_once(check)
+
+    def run_once(check):
         server = Elsewhere(args.url) if args.url else cdp.Server(args.dist)
         try:
             with cdp.start_browser(args.engine, *TABLET) as browser:

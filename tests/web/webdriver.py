@@ -25,7 +25,7 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Failure, Unsupported, Waiting, end_process_group  # noqa: E402
+from cdp import Failure, PageLost, Unsupported, Waiting, end_process_group  # noqa: E402
 
 DRIVER = "WebKitWebDriver"
 # Large enough for a 1920x1080 view and the MiniBrowser's toolbar above it.
@@ -207,8 +207,9 @@ class Browser(Waiting):
             except (ValueError, KeyError, AttributeError):
                 reason = str(error)
             if "invalid session id" in reason:
-                # The MiniBrowser's web process died: what it said last tells why.
-                reason += f" The driver and browser said last: {self._driver_log()[-1200:]}"
+                # The MiniBrowser's web process ended: what it said last tells why.
+                raise PageLost(f"{method} {path}: {reason} The driver and browser said last: "
+                               f"{self._driver_log()[-1200:]}") from None
             raise Failure(f"{method} {path}: {reason}") from None
         except (urllib.error.URLError, TimeoutError, ConnectionError) as error:
             raise Failure(f"{method} {path}: WebKitWebDriver did not answer: {error}") from None
@@ -245,6 +246,8 @@ class Browser(Waiting):
         try:
             entries = self.call("POST", "/execute/sync", {"args": [], "script":
                                 "return window.__mathetrainerLog?.splice(0) ?? []"}, timeout=20)
+        except PageLost:
+            raise
         except Failure:  # between pages
             return
         for kind, text in entries:
