@@ -167,9 +167,13 @@ void showTextOnPage(QAccessibleInterface *field, emscripten::val element)
     const std::string text = field->text(QAccessible::Value).toStdString();
     if (element["value"].as<std::string>() != text)
         element.set("value", text);
+    // Only a caret that moved is set: Firefox reports even a caret set where it was, and it may
+    // do so after the next field has taken the keyboard, when a screen reader goes back to the
+    // field Tab left and names it once more.
     if (QAccessibleTextInterface *caret = field->textInterface()) {
         const int at = std::min<int>(caret->cursorPosition(), int(text.size()));
-        element.call<void>("setSelectionRange", at, at);
+        if (element["selectionStart"].as<int>() != at || element["selectionEnd"].as<int>() != at)
+            element.call<void>("setSelectionRange", at, at);
     }
 }
 

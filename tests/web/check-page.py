@@ -542,6 +542,15 @@ def check_screen_reader_focus(page, shots):
     page.b.evaluate("""(a => { window.heard = []; new MutationObserver(() => a.textContent
         && heard.push(a.textContent)).observe(a, { childList: true, characterData: true,
         subtree: true }); })(document.getElementById("ansage"))""")
+    # A caret set where it already stands: Firefox reported it late, after the next field had
+    # taken the keyboard, and a screen reader went back to name the field Tab had left.
+    page.b.evaluate("""(() => { window.caretSetAgain = [];
+        const set = HTMLInputElement.prototype.setSelectionRange;
+        HTMLInputElement.prototype.setSelectionRange = function (start, end, ...rest) {
+            if (this.selectionStart === start && this.selectionEnd === end)
+                caretSetAgain.push(this.getAttribute("aria-label"));
+            return set.call(this, start, end, ...rest);
+        }; })()""")
     visited = []
     for _ in range(12):
         now = page.b.evaluate(focused)
@@ -561,6 +570,8 @@ def check_screen_reader_focus(page, shots):
         page.b.pump(0.3)
     if "Neu" not in visited or len(set(visited)) < 5:
         raise cdp.Failure(f"Tab went through {visited}")
+    if again := page.b.evaluate("caretSetAgain"):
+        raise cdp.Failure(f"on Tab through {visited} the caret was set where it stood, in {again}")
     page.b.key(" ", code="Space", text=" ", key_code=32)
     page.b.pump(1)
     tasks = [t for t in page.b.evaluate("heard") if t.startswith("Neue Aufgabe")]
