@@ -110,6 +110,16 @@ def run(command, url, desktop):
     finally:
         shutil.rmtree(profile, ignore_errors=True)
     report = json.loads(result.stdout)
+    # A run Lighthouse could not measure (the page's paint missed, the trace broken) has no
+    # score; it says why, and the median is taken of the others.
+    missing = [c for c in CATEGORIES if report["categories"][c]["score"] is None] \
+        + [m for m, _, _ in METRICS if report["audits"][m].get("numericValue") is None]
+    if missing:
+        why = report.get("runtimeError", {}).get("message") or next(
+            (report["audits"][m].get("errorMessage") for m, _, _ in METRICS
+             if report["audits"][m].get("errorMessage")), "no reason given")
+        print(f"  (a run without {', '.join(missing)}: {why})")
+        return None
     figures = {c: round(100 * report["categories"][c]["score"]) for c in CATEGORIES}
     figures.update({m: report["audits"][m]["numericValue"] for m, _, _ in METRICS})
     return figures
@@ -130,9 +140,11 @@ def main():
     url = f"http://127.0.0.1:{httpd.server_address[1]}/"
     try:
         for desktop in (False, True):
-            runs = [run(command, url, desktop) for _ in range(args.runs)]
+            runs = [r for r in (run(command, url, desktop) for _ in range(args.runs)) if r]
             print(f"Lighthouse 12.2.3, {'desktop' if desktop else 'mobile'} preset, "
-                  f"{'brotli' if args.brotli else 'gzip'}, median of {args.runs} runs:")
+                  f"{'brotli' if args.brotli else 'gzip'}, median of {len(runs)} runs:")
+            if not runs:
+                continue
             print("  scores: " + ", ".join(
                 f"{c} {statistics.median(r[c] for r in runs):.0f}" for c in CATEGORIES))
             for metric, name, unit in METRICS:
