@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 #include "app/startup.h"
-#include "common/pagescreen.h"
 #include "common/platform.h"
 #include "common/randomsource.h"
 
@@ -11,7 +10,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     preparePlatform();
-    keepWindowsOnPage();
     // Lets a Wayland desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MATHETRAINER_APP_ID));
     setApplicationIcon();
