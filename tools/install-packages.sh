@@ -27,7 +27,9 @@ if [ -n "$list" ]; then
 fi
 ((${#missing[@]})) || exit 0
 
-sudo=()
+# dpkg finds its helpers (ldconfig, start-stop-daemon) in /usr/sbin, which a user's PATH lacks:
+# root gets the PATH that sudo gives everyone else.
+sudo=(env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null && sudo -v; then
         sudo=(sudo)

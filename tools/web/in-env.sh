@@ -37,6 +37,7 @@ exec unshare --map-root-user --mount --propagation private -- bash -euc '
     shift
     mount --rbind /proc "$env_dir/proc"
     mount --rbind /dev "$env_dir/dev"
-    exec chroot "$env_dir" env -i PATH=/usr/bin:/bin HOME=/tmp LANG=C.UTF-8 \
+    # By its path, as /usr/sbin is not on the PATH of a plain user.
+    exec /usr/sbin/chroot "$env_dir" env -i PATH=/usr/bin:/bin HOME=/tmp LANG=C.UTF-8 \
         EMSDK=/usr/share/emscripten sh -c "cd \"\$0\" && exec \"\$@\"" "$cwd" "$@"
 ' in-env "$env_dir" "$PWD" "$checkout" "$cache" -- "$@"

@@ -12,7 +12,9 @@ cd "$(dirname "$0")/../.."
 # libgl1-mesa-dri: WebKitGTK's drawing without a GPU, under Xvfb.
 tools/install-packages.sh chromium firefox-esr python3 python3-websocket webkit2gtk-driver xvfb \
     libgl1-mesa-dri
-tools/web/build.sh
+# With Debian's PATH for users, as a plain user builds the page: a root shell or sudo has
+# /usr/sbin as well and would hide a tool called from there.
+env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games tools/web/build.sh
 # Debian's Python, for which python3-websocket is installed (Firefox's client talks through it).
 python=/usr/bin/python3
 failed=0
