@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/placement.h"
+#include "web/placement.h"
 
 #include <QtTest>
 

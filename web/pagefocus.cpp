@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/pagefocus.h"
+
+#include "web/pageelements.h"
+#include "web/pagemirror.h"
+#include "web/pagenames.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace {
+
+bool focusOnPage()
+{
+    auto *focus = qApp->findChild<PageFocus *>(QString(), Qt::FindDirectChildrenOnly);
+    return focus && focus->focusNow();
+}
+
+EMSCRIPTEN_BINDINGS(mathetrainer_page_focus)
+{
+    emscripten::function(pagenames::focusOnPage, &focusOnPage);
+}
+
+// The entry of an open menu that the pupil is on (by arrow keys or its letter), or null.
+QAccessibleInterface *menuEntryChosen()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAccessibleInterface *entries = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    if (!entries || !menu->activeAction())
+        return nullptr;
+    for (int i = 0; i < entries->childCount(); ++i) {
+        QAccessibleInterface *entry = entries->child(i);
+        if (entry && entry->object() == menu->activeAction())
+            return entry;
+    }
+    return nullptr;
+}
+
+// QWasmInputContext keeps the browser's keyboard on one unnamed input of Qt's, whatever control
+// has the focus: a screen reader said "Eingabefeld" for every field and nothing at all on Tab.
+// The control's own element takes it instead, named as on the desktop ("Seite c", "Prüfen"),
+// its window a dialog named by its title. Keys pressed there still reach the program, as its
+// window's element takes them from everything inside it. Menu entries Qt leaves hidden on the
+// page keep the focus where it is.
+bool focusOnPage(QAccessibleInterface *control)
+{
+    emscripten::val element = pageelements::of(control);
+    if (element.isNull() || pageelements::isHidden(element))
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(control->object());
+    if (auto *dialog = widget ? qobject_cast<QDialog *>(widget->window()) : nullptr)
+        PageMirror::dialogOnPage(QAccessible::queryAccessibleInterface(dialog));
+    if (pageelements::isTextField(element))
+        PageMirror::fieldOnPage(control, element);
+    return pageelements::focus(element);
+}
+
+} // namespace
+
+PageFocus::PageFocus(const PageMirror *mirror, QObject *parent) : QObject(parent), m_mirror(mirror)
+{
+    qApp->installEventFilter(this);
+    connect(mirror, &PageMirror::focusMayHaveMoved, this, &PageFocus::focusSoon);
+    connect(mirror, &PageMirror::menuClosing, this, &PageFocus::menuClosing);
+    connect(mirror, &PageMirror::elementsMade, this, [this] {
+        keyboardBackToWindow();
+        focusSoon();
+    });
+}
+
+// Qt puts the keyboard on its own input whenever the focus moves, and after each key let go of
+// in a field (for a tablet's on-screen keyboard): the page asks here first, and the keyboard
+// goes to the control's element where there is one, without a detour that a screen reader
+// would announce. While a menu is open, its chosen entry has the keyboard, as on the desktop,
+// where a screen reader names each entry the arrow keys reach.
+bool PageFocus::focusNow()
+{
+    if (!m_mirror->screenReaderOn())
+        return false;
+    if (m_waitingOnTitle)
+        return true;
+    if (QAccessibleInterface *entry = menuEntryChosen())
+        return focusOnPage(entry);
+    QWidget *focused = QApplication::focusWidget();
+    return focused && focusOnPage(QAccessible::queryAccessibleInterface(focused));
+}
+
+// Once a control has the focus, its element may be there only after the event; and Qt moves an
+// element within the page when it shows or hides it, which leaves the keyboard on the page's
+// body (after "Neu" hid the field of a given side).
+void PageFocus::focusSoon()
+{
+    if (m_focusPending || !m_mirror->screenReaderOn())
+        return;
+    m_focusPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_focusPending = false;
+        const emscripten::val document = emscripten::val::global("document");
+        if (!focusNow() && document["activeElement"] == document["body"])
+            keyboardBackToWindow();
+    });
+}
+
+// The keyboard belongs to the screen reader's button while it is pressed, and falls to the
+// page's body when Qt takes the button away, where no window hears it: Alt+F would do nothing.
+// It goes back to the focused window's control, the way Qt hands it over when the focus moves.
+// Qt 6.8.2 gives the page's keyboard to a window in QWasmInputContext::setFocusObject only,
+// which QGuiApplication calls when the focus window's focusObjectChanged is emitted: Qt has no
+// call of its own for it, so the signal is emitted here, and only here.
+void PageFocus::keyboardBackToWindow()
+{
+    if (QWindow *window = QGuiApplication::focusWindow())
+        emit window->focusObjectChanged(window->focusObject());
+}
+
+// When a menu closes, the browser takes the keyboard from its entry along with the menu, and a
+// screen reader moves on to the first field of the page by itself. The window that the entry
+// opened then focused that same field, and was not announced. The keyboard waits on the menu's
+// title in the menu bar instead, until the browser has told the screen reader so, and then
+// goes on to the focused control, in the new window, which is announced.
+void PageFocus::menuClosing(QAccessibleInterface *menu)
+{
+    constexpr int browserToldScreenReader = 150; // ms: a few of the browser's frames
+    const emscripten::val windows = pageelements::windows();
+    if (windows.isNull() || windows["activeElement"].isNull()
+        || !windows["activeElement"].call<bool>("matches", std::string("[role=menuitem]")))
+        return;
+    QAccessibleInterface *opener = menu->parent();
+    const std::string title = opener ? opener->text(QAccessible::Name).toStdString() : "";
+    const emscripten::val titles = windows.call<emscripten::val>(
+        "querySelectorAll", std::string("[role=menuitem]:not([aria-hidden=true])"));
+    for (int i = 0, n = titles["length"].as<int>(); i < n; ++i) {
+        if (titles[i]["textContent"].as<std::string>() == title
+            && pageelements::focus(titles[i])) {
+            m_waitingOnTitle = true;
+            QTimer::singleShot(browserToldScreenReader, this, [this] {
+                m_waitingOnTitle = false;
+                focusSoon();
+            });
+            return;
+        }
+    }
+}
+
+// The page leaves the window below a closed one inactive, and an inactive window takes no keys:
+// the main window's menu could no longer be reached by keyboard after an exercise window was
+// closed by keyboard. The window left is activated again, as a desktop's window manager does.
+void PageFocus::activateWindowLeft()
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return;
+    QWidget *left = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::Popup
+            || window->windowType() == Qt::ToolTip)
+            continue;
+        if (left)
+            return; // more than one: the pupil chooses
+        left = window;
+    }
+    if (left)
+        left->activateWindow();
+}
+
+bool PageFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow())
+        QTimer::singleShot(0, this, &PageFocus::activateWindowLeft);
+    // Qt tells of the entry chosen in an open menu only to a screen reader it knows of, and on
+    // the page it knows of none: the keyboard follows the pupil's choice by the menu's signal.
+    if (event->type() == QEvent::Show)
+        if (auto *menu = qobject_cast<QMenu *>(watched))
+            connect(menu, &QMenu::hovered, this, &PageFocus::focusSoon, Qt::UniqueConnection);
+    return false;
+}
