@@ -28,6 +28,7 @@ import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
 import pinned  # noqa: E402
+from server import Files  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKOUT = HERE.parent.parent
@@ -56,14 +57,7 @@ def serve(folder, encodings=("gzip",)):
     """A server that sends the compressed copies where the browser accepts them."""
     suffixes = {"gzip": ".gz", "br": ".br"}
 
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript",
-                          ".webmanifest": "application/manifest+json"}
-
-        def log_message(self, *args):
-            pass
-
+    class Handler(Files):
         def send_head(self):
             path = pathlib.Path(self.translate_path(self.path))
             if path.is_dir():

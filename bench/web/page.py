@@ -19,7 +19,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
-import cdp  # noqa: E402
+from cdp import Chromium  # noqa: E402
+from server import Server  # noqa: E402
 
 SHADOW = 'document.getElementById("qt-shadow-container")?.shadowRoot'
 READY = (f'document.getElementById("laden")?.style.display == "none" && '
@@ -94,11 +95,11 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
 
-    server = cdp.Server(args.dist)
+    server = Server(args.dist)
     try:
         cold, warm = [], []
         for _ in range(args.runs):
-            with cdp.Browser(1024, 768) as browser:
+            with Chromium(1024, 768) as browser:
                 server.paths.clear()
                 cold.append(start(browser, server))
                 paths = list(server.paths)
@@ -106,7 +107,7 @@ def main():
                                  what="the service worker")
                 browser.pump(1.0)
                 warm.append(start(browser, server))
-        with cdp.Browser(1024, 768) as browser:
+        with Chromium(1024, 768) as browser:
             start(browser, server)
             # The page's accessibility tree tells where the button is.
             browser.evaluate(f'{SHADOW}.querySelector("button.hidden-visually-read-by-screen-reader")'

@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Headless Firefox, driven through its own WebDriver BiDi server: the page checks' browser
-where the engine is firefox. The same methods as cdp.Browser; what Firefox's WebDriver BiDi
-cannot do raises cdp.Unsupported. Standard library and python3-websocket."""
+"""Headless Firefox, driven through its own WebDriver BiDi server: the checks' browser where
+the engine is firefox. Standard library and python3-websocket."""
 
 import base64
 import json
@@ -14,20 +13,17 @@ import tempfile
 import threading
 import time
 
-from cdp import Failure, Unsupported, Waiting, end_process_group
+from browser import DEEP_ACTIVE, DEEP_ELEMENTS, end_process_group, wait_until
+from failures import Failure, Unsupported
+from webdriver_input import WebDriverInput
 
 try:
     import websocket
 except ImportError:
     websocket = None
 
-# Modifier bits of cdp.Browser.key, and the keys WebDriver names by code points of its own.
-ALT, CTRL, META, SHIFT = 1, 2, 4, 8
-MODIFIER_KEYS = [(ALT, "\uE00A"), (CTRL, "\uE009"), (META, "\uE03D"), (SHIFT, "\uE008")]
-NAMED_KEYS = {"Escape": "\uE00C", "Enter": "\uE007", "Tab": "\uE004", "Backspace": "\uE003",
-              "Delete": "\uE017", "ArrowLeft": "\uE012", "ArrowUp": "\uE013",
-              "ArrowRight": "\uE014", "ArrowDown": "\uE015", "Home": "\uE011", "End": "\uE010",
-              " ": " "}
+# What Firefox writes to its log once it listens, with the address.
+LISTENING = re.compile(r"WebDriver BiDi listening on (ws://\S+)")
 
 
 def firefox_path():
@@ -38,13 +34,11 @@ def firefox_path():
     raise Failure("No Firefox found: tools/install-packages.sh firefox-esr installs it.")
 
 
-class Browser(Waiting):
+class Firefox(WebDriverInput):
     """One headless Firefox with one browsing context, on a profile of its own that goes with
-    it."""
+    it. What Firefox's WebDriver BiDi cannot do raises Unsupported."""
 
     engine = "firefox"
-    # Whether console and errors hold what the page said from its very start.
-    console_from_start = True
 
     def __init__(self, width=1280, height=800):
         if websocket is None:
@@ -94,18 +88,18 @@ class Browser(Waiting):
 
     def _address(self, timeout):
         """The WebSocket address that Firefox writes to its log once it listens."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def said():
             with open(self.log, "rb") as log:
-                said = log.read().decode(errors="replace")
-            if found := re.search(r"WebDriver BiDi listening on (ws://\S+)", said):
-                return found.group(1)
-            if self.process.poll() is not None:
+                text = log.read().decode(errors="replace")
+            if not LISTENING.search(text) and self.process.poll() is not None:
                 raise Failure(f"Firefox ended as it started ({self.process.returncode}): "
-                              + said[-2000:])
-            time.sleep(0.05)
-        raise Failure(f"Firefox did not listen for WebDriver BiDi within {timeout} s: "
-                      + said[-2000:])
+                              + text[-2000:])
+            return text
+
+        text = wait_until(said, lambda text: "Firefox did not listen for WebDriver BiDi within "
+                          f"{timeout} s: " + text[-2000:], test=LISTENING.search,
+                          timeout=timeout, every=0.05)
+        return LISTENING.search(text).group(1)
 
     # --- the protocol
     def _read(self):
@@ -158,7 +152,6 @@ class Browser(Waiting):
         raise Failure(f"Firefox did not answer {method} in time.")
 
     def pump(self, seconds):
-        """Lets the page run, keeping what it reports."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self._keep(self._next(deadline))
@@ -188,34 +181,8 @@ class Browser(Waiting):
         self._capture(path, {"origin": "viewport"})
 
     # --- input, as a person gives it
-    def _act(self, source):
-        self.call("input.performActions", {"context": self.context, "actions": [source]})
-
-    def key(self, key, code=None, text=None, key_code=0, modifiers=0):
-        """One key with the modifiers of cdp.Browser.key's bits held. WebDriver finds the code
-        and the key code from the key itself, as a US keyboard gives them."""
-        value = NAMED_KEYS.get(key, key)
-        if len(value) != 1:
-            raise Failure(f"The key {key!r} has no name in this client.")
-        held = [name for bit, name in MODIFIER_KEYS if modifiers & bit]
-        actions = ([{"type": "keyDown", "value": m} for m in held]
-                   + [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
-                   + [{"type": "keyUp", "value": m} for m in reversed(held)])
-        self._act({"type": "key", "id": "keyboard", "actions": actions})
-
-    def type_text(self, text):
-        for ch in text:
-            self.key(ch, text=ch)
-
-    def click(self, x, y):
-        self._act({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                   "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
-                               {"type": "pointerDown", "button": 0},
-                               {"type": "pointerUp", "button": 0}]})
-
-    def tap(self, x, y):
-        self.touch("start", x, y)
-        self.touch("end")
+    def perform(self, *sources):
+        self.call("input.performActions", {"context": self.context, "actions": list(sources)})
 
     def swipe(self, x, y, dx, dy):
         raise Unsupported("Firefox's WebDriver BiDi hands a finger's moves to the page alone, "
@@ -230,16 +197,15 @@ class Browser(Waiting):
             actions = [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"}]
             if kind == "start":
                 actions.append({"type": "pointerDown", "button": 0})
-        self._act({"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
-                   "actions": actions})
+        self.perform({"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+                      "actions": actions})
 
     def insert_text(self, text):
         """Text as an on-screen keyboard sends it: without key events. WebDriver has no such
         input; the page's own editing command inserts it where the keyboard is, with the same
         input events an on-screen keyboard's text brings."""
-        inserted = self.evaluate(f"""(() => {{ let e = document.activeElement;
-            while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
-            return !!e && document.execCommand("insertText", false, {json.dumps(text)}); }})()""")
+        inserted = self.evaluate(f"""(e => !!e && document.execCommand("insertText", false,
+            {json.dumps(text)}))({DEEP_ACTIVE})""")
         if not inserted:
             raise Failure(f"{text!r} could not be inserted: no field has the keyboard.")
 
@@ -273,11 +239,8 @@ class Browser(Waiting):
         BiDi looks for it below the nodes it is given and not into shadow trees: it is given
         the document and each open shadow root."""
         roots = self.call("script.evaluate", {
-            "expression": """(() => { const roots = [document];
-                for (let i = 0; i < roots.length; i++)
-                    for (const e of roots[i].querySelectorAll("*"))
-                        if (e.shadowRoot) roots.push(e.shadowRoot);
-                return roots; })()""",
+            "expression": f"""[document, ...{DEEP_ELEMENTS}.filter(e => e.shadowRoot)
+                .map(e => e.shadowRoot)]""",
             "target": {"context": self.context}, "awaitPromise": False,
             "resultOwnership": "none", "serializationOptions": {"maxDomDepth": 0}})
         if roots["type"] == "exception":
@@ -296,11 +259,9 @@ class Browser(Waiting):
         self.call("browsingContext.reload", {"context": self.context, "wait": "none"})
 
     def before_scripts(self, source):
-        """Runs source in each page this browser opens from now on, before the page's own."""
         self.call("script.addPreloadScript", {"functionDeclaration": f"() => {{ {source}\n}}"})
 
     def screenshot_area(self, path, x, y, width, height):
-        """A screenshot of part of the page (page coordinates), beyond the view if need be."""
         self._capture(path, {"origin": "document", "clip": {
             "type": "box", "x": x, "y": y, "width": width, "height": height}})
 
@@ -321,12 +282,6 @@ class Browser(Waiting):
             self.reader.join(timeout=5)
             self.reader = None
         shutil.rmtree(self.folder, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
 
 def plain(value):

@@ -1,34 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Headless Chromium, driven through its DevTools protocol over a pipe, and a local web server:
-what the browser checks and the browser benchmark share. Standard library only."""
+"""Headless Chromium, driven through its DevTools protocol over a pipe: the checks' browser where
+the engine is chromium, and the core's tests' and the benchmark's. Standard library only."""
 
 import base64
 import fcntl
-import functools
-import http.server
 import json
 import os
 import select
 import shutil
-import signal
 import subprocess
-import sys
 import tempfile
-import threading
 import time
-import traceback
 
-
-class Failure(Exception):
-    """A check that did not hold; its text says what was expected and what came."""
-
-
-class PageLost(Failure):
-    """The browser's page process ended under the check (WebKitGTK's "page crash or hang")."""
-
-
-class Unsupported(Exception):
-    """What a check needs and a browser's protocol cannot do; said, not counted as a failure."""
+from browser import Browser, end_process_group
+from failures import Failure
 
 
 def chromium_path():
@@ -39,130 +24,10 @@ def chromium_path():
     raise Failure("No Chromium found: tools/install-packages.sh chromium installs it.")
 
 
-def end_process_group(process, grace=10):
-    """Gives a process that was asked to end grace seconds, then ends its whole process group
-    (the browser's helpers too) and reaps it."""
-    try:
-        process.wait(timeout=grace)
-    except subprocess.TimeoutExpired:
-        pass
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    process.wait()
-
-
-ENGINES = ("chromium", "firefox", "webkit")
-
-
-def start_browser(engine, width=1280, height=800):
-    """A browser of the engine (one of ENGINES) with one page of width x height CSS pixels."""
-    if engine == "firefox":
-        import bidi
-        return bidi.Browser(width, height)
-    if engine == "webkit":
-        import webdriver
-        return webdriver.Browser(width, height)
-    return Browser(width, height)
-
-
-def run_checks(checks, wanted, run):
-    """Runs each check named in wanted (all when empty) through run(check), which returns its
-    one-line result; prints a line per check and returns the number that failed."""
-    failed = 0
-    for check in checks:
-        name = check.__name__.removeprefix("check_")
-        if wanted and name not in wanted:
-            continue
-        try:
-            print(f"ok   {name}: {run(check)}", flush=True)
-        except Unsupported as reason:
-            print(f"n/a  {name}: {reason}", flush=True)
-        except (Failure, AssertionError, ValueError) as failure:
-            failed += 1
-            print(f"FAIL {name}: {failure}", flush=True)
-            if not isinstance(failure, Failure):
-                traceback.print_exc()
-    return failed
-
-
-class Server:
-    """Serves a folder on 127.0.0.1 (a secure context, as a service worker needs) until stopped,
-    and notes the paths asked for. wasm_type is the type it gives .wasm files, which a
-    misconfigured server gets wrong."""
-
-    def __init__(self, folder, wasm_type="application/wasm"):
-        self.folder = folder
-        self.paths = []
-        server = self
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": wasm_type, ".js": "text/javascript",
-                              ".webmanifest": "application/manifest+json"}
-
-            def log_message(self, *args):
-                pass
-
-            def end_headers(self):
-                # Every run starts from the files as they are now, as a fresh visit would.
-                self.send_header("Cache-Control", "no-store")
-                super().end_headers()
-
-            def send_head(self):
-                server.paths.append(self.path)
-                return super().send_head()
-
-        class Quiet(http.server.ThreadingHTTPServer):
-            def handle_error(self, request, client_address):
-                # A browser drops a download it no longer needs (a page left or closed).
-                if not isinstance(sys.exc_info()[1], ConnectionError):
-                    super().handle_error(request, client_address)
-
-        handler = functools.partial(Handler, directory=folder)
-        self.httpd = Quiet(("127.0.0.1", 0), handler)
-        self.port = self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def url(self, path=""):
-        return f"http://127.0.0.1:{self.port}/{path}"
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class Waiting:
-    """What every engine's client does the same way, on top of its evaluate and pump."""
-
-    def wait_for(self, expression, timeout=60, what=None):
-        """Waits until the expression is true in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                value = self.evaluate(expression)
-            except PageLost:
-                raise
-            except Failure:  # the page may still be on its way
-                value = None
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"Waited {timeout} s for {what or expression}.")
-            self.pump(0.1)
-
-
-class Browser(Waiting):
-    """One headless Chromium with one page, on a profile of its own that goes with it. The
-    other engines' clients (bidi.Browser, webdriver.Browser) offer the same methods; what one
-    cannot do raises Unsupported, and what one does only in part is said in omitted (a
-    sentence each), which a check's result line names."""
+class Chromium(Browser):
+    """One headless Chromium with one page, on a profile of its own that goes with it."""
 
     engine = "chromium"
-    # Whether console and errors hold what the page said from its very start.
-    console_from_start = True
 
     def __init__(self, width=1280, height=800):
         self.profile = tempfile.mkdtemp(prefix="mathetrainer-chromium-")
@@ -270,7 +135,6 @@ class Browser(Waiting):
             self._keep(answer)
 
     def pump(self, seconds):
-        """Lets the page run, keeping what it reports."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self._receive(0.05)
@@ -303,37 +167,17 @@ class Browser(Waiting):
         self.call("Input.dispatchKeyEvent", down)
         self.call("Input.dispatchKeyEvent", dict(base, type="keyUp"))
 
-    def type_text(self, text):
-        for ch in text:
-            code = ("Digit" + ch) if ch.isdigit() else ("Comma" if ch == "," else "Key" + ch.upper())
-            self.key(ch, code=code, text=ch, key_code=ord(ch.upper()) if ch.isalnum() else 188)
-
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
                                                    "button": "left", "clickCount": 1})
 
-    def tap(self, x, y):
-        self.touch("start", x, y)
-        self.touch("end")
-
-    def swipe(self, x, y, dx, dy):
-        """A finger put down at (x, y) of the view and moved by (dx, dy), which the browser
-        takes for panning where the page lets it."""
-        self.touch("start", x, y)
-        for step in range(1, 7):
-            self.touch("move", x + dx * step / 6, y + dy * step / 6)
-            self.pump(0.02)
-        self.touch("end")
-
     def touch(self, kind, x=None, y=None):
-        """One finger: kind is "start", "move" or "end"."""
         points = [] if kind == "end" else [{"x": x, "y": y}]
         self.call("Input.dispatchTouchEvent", {"type": "touch" + kind.capitalize(),
                                                "touchPoints": points})
 
     def insert_text(self, text):
-        """Text as an on-screen keyboard sends it: without key events."""
         self.call("Input.insertText", {"text": text})
 
     # --- the screen and what the browser makes of the page
@@ -341,8 +185,6 @@ class Browser(Waiting):
         return self.call("Browser.getVersion", session=None)["product"].replace("/", " ")
 
     def set_screen(self, width, height, ratio=1, mobile=False, touch=None):
-        """The page's view in CSS pixels, its device pixel ratio, a phone's or tablet's page
-        handling (mobile), and touch input on or off (unchanged when None)."""
         if touch is not None:
             self.call("Emulation.setTouchEmulationEnabled",
                       {"enabled": touch, "maxTouchPoints": 5})
@@ -350,7 +192,6 @@ class Browser(Waiting):
             "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
 
     def set_page_scale(self, factor):
-        """Pinch zoom: the visible part of the page shrinks by factor."""
         self.call("Emulation.setPageScaleFactor", {"pageScaleFactor": factor})
 
     def has_accessible(self, role, name):
@@ -363,7 +204,6 @@ class Browser(Waiting):
                    for n in nodes if not n.get("ignored"))
 
     def installability(self):
-        """What keeps the browser from offering the page as an app, [] when nothing does."""
         errors = self.call("Page.getInstallabilityErrors")["installabilityErrors"]
         return errors + (self.call("Page.getAppManifest").get("errors") or [])
 
@@ -371,11 +211,9 @@ class Browser(Waiting):
         self.call("Page.reload", {"ignoreCache": False})
 
     def before_scripts(self, source):
-        """Runs source in each page this browser opens from now on, before the page's own."""
         self.call("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def screenshot_area(self, path, x, y, width, height):
-        """A screenshot of part of the page (page coordinates), beyond the view if need be."""
         view = self.evaluate("[innerWidth, innerHeight]")
         data = self.call("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": width > view[0] or height > view[1],
@@ -398,9 +236,3 @@ class Browser(Waiting):
                 os.close(fd)
         self.to_chromium = self.from_chromium = None
         shutil.rmtree(self.profile, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()

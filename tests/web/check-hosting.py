@@ -16,7 +16,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import cdp  # noqa: E402
+from engines import ENGINES, start_browser  # noqa: E402
+from failures import Failure  # noqa: E402
+from runner import run_checks  # noqa: E402
+from server import Server  # noqa: E402
 
 SHADOW = 'document.getElementById("qt-shadow-container")?.shadowRoot'
 LOADING = "Der Mathetrainer wird geladen …"
@@ -29,11 +32,11 @@ def sentence(browser, expected):
                                 && s.textContent)(document.getElementById("stand"))""",
                             what="a sentence in place of the loading one")
     if said != expected:
-        raise cdp.Failure(f"the page says {said!r}, not {expected!r}")
+        raise Failure(f"the page says {said!r}, not {expected!r}")
     shown = browser.evaluate("""[getComputedStyle(document.getElementById("laden")).display,
                                  getComputedStyle(document.getElementById("screen")).display]""")
     if shown != ["flex", "none"]:
-        raise cdp.Failure(f"loading area and Qt's screen shown as {shown}, not flex and none")
+        raise Failure(f"loading area and Qt's screen shown as {shown}, not flex and none")
     return said
 
 
@@ -46,7 +49,7 @@ def check_file(browser, dist):
 def check_no_webassembly(browser, dist):
     # As in a browser that has none, or has it switched off (as iOS's Lockdown Mode does).
     browser.before_scripts("delete window.WebAssembly")
-    server = cdp.Server(dist)
+    server = Server(dist)
     try:
         browser.open(server.url("index.html"))
         return sentence(browser, "Dieser Browser führt kein WebAssembly aus, das der Mathetrainer "
@@ -58,7 +61,7 @@ def check_no_webassembly(browser, dist):
 
 def check_wrong_type(browser, dist):
     """The program starts all the same, without an error; the server's admin is told."""
-    server = cdp.Server(dist, wasm_type="application/octet-stream")
+    server = Server(dist, wasm_type="application/octet-stream")
     try:
         browser.open(server.url("index.html"))
         browser.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
@@ -66,7 +69,7 @@ def check_wrong_type(browser, dist):
                          what="the main window")
         browser.pump(0.3)
         if browser.errors:
-            raise cdp.Failure("console errors: " + " | ".join(browser.errors))
+            raise Failure("console errors: " + " | ".join(browser.errors))
         warned = [text for kind, text in browser.console
                   if kind == "warning" and "nicht als application/wasm" in text]
         if warned:
@@ -74,7 +77,7 @@ def check_wrong_type(browser, dist):
         if not browser.console_from_start:
             return ("the main window, without a console error; not checked: the warning for "
                     "the server's admin, which comes before this browser's console can be read")
-        raise cdp.Failure(f"no warning for the server's admin: {browser.console}")
+        raise Failure(f"no warning for the server's admin: {browser.console}")
     finally:
         server.stop()
 
@@ -85,20 +88,20 @@ CHECKS = [check_file, check_no_webassembly, check_wrong_type]
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dist")
-    parser.add_argument("--engine", choices=cdp.ENGINES, default="chromium")
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
     named = []
 
     def run(check):
-        with cdp.start_browser(args.engine) as browser:
+        with start_browser(args.engine) as browser:
             if not named:
                 named.append(browser.version())
                 print(f"== The page hosted badly (as a file, without WebAssembly, with the "
                       f"wrong type), in {named[0]}", flush=True)
             return check(browser, args.dist)
 
-    return cdp.run_checks(CHECKS, args.checks, run)
+    return run_checks(CHECKS, args.checks, run)
 
 if __name__ == "__main__":
     sys.exit(main())

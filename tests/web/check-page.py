@@ -20,7 +20,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import cdp  # noqa: E402
+from engines import ENGINES, start_browser  # noqa: E402
+from failures import Failure, PageLost, Unsupported  # noqa: E402
+from runner import run_checks  # noqa: E402
+from server import Server  # noqa: E402
 import pinned  # noqa: E402
 
 SHADOW = 'document.getElementById("qt-shadow-container").shadowRoot'
@@ -67,7 +70,7 @@ class Page:
         deadline = time.monotonic() + timeout
         while len(self.windows()) != count:
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"{len(self.windows())} windows shown, not {count}")
+                raise Failure(f"{len(self.windows())} windows shown, not {count}")
             self.b.pump(0.1)
 
     def wait_window(self, title):
@@ -98,12 +101,12 @@ class Page:
             b.focus(); if ({SHADOW}.activeElement !== b) return "the button took no focus";
             b.click(); return ""; }})({SHADOW}.querySelector("{ENABLE}"))""")
         if taken:
-            raise cdp.Failure(f'"Enable Screen Reader": {taken}')
+            raise Failure(f'"Enable Screen Reader": {taken}')
         deadline = time.monotonic() + timeout
         while (state := self.b.evaluate(f"""[{SHADOW}.querySelectorAll("{ENABLE}").length,
                 document.activeElement === document.body]""")) != [0, False]:
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"{timeout} s after the screen reader's button: {state[0]} such "
+                raise Failure(f"{timeout} s after the screen reader's button: {state[0]} such "
                                   f"buttons left, the keyboard on {self.deep_focus()!r}")
             self.b.pump(0.1)
 
@@ -112,7 +115,7 @@ class Page:
         deadline = time.monotonic() + timeout
         while title not in (shown := [w["title"] for w in self.windows()]):
             if time.monotonic() > deadline:
-                raise cdp.Failure(f'"{title}" not shown after {timeout} s; shown: {shown}')
+                raise Failure(f'"{title}" not shown after {timeout} s; shown: {shown}')
             self.b.pump(0.1)
 
     def control(self, text=None, label=None):
@@ -127,7 +130,7 @@ class Page:
             }}
             return null; }})()""")
         if not found:
-            raise cdp.Failure(f"No control {text or label!r} in the page's accessibility tree.")
+            raise Failure(f"No control {text or label!r} in the page's accessibility tree.")
         return found
 
     def picture_ink(self):
@@ -150,7 +153,7 @@ class Page:
         deadline = time.monotonic() + timeout
         while not drawn(ink := self.picture_ink()):
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"{what} (after {timeout} s): {ink}")
+                raise Failure(f"{what} (after {timeout} s): {ink}")
             self.b.pump(0.1)
         return ink
 
@@ -176,7 +179,7 @@ class Page:
             if all(word in text for word in words):
                 return text
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"{what} (after {timeout} s): {text!r}")
+                raise Failure(f"{what} (after {timeout} s): {text!r}")
             self.b.pump(0.1)
 
     def audit(self):
@@ -187,7 +190,7 @@ class Page:
             try:
                 folder = pinned.install(AXE, "axe-core")
             except pinned.InstallFailed as failure:
-                raise cdp.Failure(str(failure)) from None
+                raise Failure(str(failure)) from None
             AXE_SOURCE.append((folder / "node_modules/axe-core/axe.min.js").read_text())
         self.b.evaluate(f"window.axe ? true : ((0, eval)({json.dumps(AXE_SOURCE[0])}), true)")
         return self.b.evaluate("""axe.run(document, { resultTypes: ["violations"] })
@@ -231,7 +234,7 @@ def exponential_answer(sentence):
 def fits(window, what):
     if window["x"] < 0 or window["y"] < 0 or window["x"] + window["w"] > TABLET[0] \
             or window["y"] + window["h"] > TABLET[1]:
-        raise cdp.Failure(f"{what} does not fit a {TABLET[0]}x{TABLET[1]} screen: {window}")
+        raise Failure(f"{what} does not fit a {TABLET[0]}x{TABLET[1]} screen: {window}")
 
 
 # --- the checks; each gets a fresh browser on a fresh profile
@@ -240,17 +243,17 @@ def check_start(page, shots):
     seconds = page.start()
     main = page.windows()
     if len(main) != 1:
-        raise cdp.Failure(f"{len(main)} windows at the start")
+        raise Failure(f"{len(main)} windows at the start")
     if main[0]["w"] < TABLET[0] or main[0]["h"] < TABLET[1]:
-        raise cdp.Failure(f"the main window does not fill the page: {main[0]}")
+        raise Failure(f"the main window does not fill the page: {main[0]}")
     # A page that scrolls with nothing more to show gets a scroll bar beside the main window.
     size = page.b.evaluate("""[document.scrollingElement.scrollWidth,
         document.scrollingElement.scrollHeight, innerWidth, innerHeight]""")
     if size[0] > size[2] or size[1] > size[3]:
-        raise cdp.Failure(f"the page is {size[0]}x{size[1]}, larger than its view "
+        raise Failure(f"the page is {size[0]}x{size[1]}, larger than its view "
                           f"{size[2]}x{size[3]}: it scrolls")
     if page.b.errors:
-        raise cdp.Failure("console errors: " + " | ".join(page.b.errors))
+        raise Failure("console errors: " + " | ".join(page.b.errors))
     if shots:
         page.b.screenshot(os.path.join(shots, "web-main-window.png"))
     return (f"main window after {seconds:.1f} s, filling the page, which does not scroll; "
@@ -274,7 +277,7 @@ def check_graph_window(page, shots):
     page.alt("h")
     hint = page.wait_spoken("Hilfe: rot markiert sind die Punkte")
     if reading_points(hint) != reading_points(task):
-        raise cdp.Failure(f"help and task name other points: {hint!r} / {task!r}")
+        raise Failure(f"help and task name other points: {hint!r} / {task!r}")
     page.wait_described(["Exponentialfunktion", "rot markiert"],
                         "the picture's text after \"Hilfe\"")
     factor, base = exponential_answer(hint)
@@ -282,7 +285,7 @@ def check_graph_window(page, shots):
                        ("button", "Schließen"), ("textbox", "Faktor"), ("textbox", "Basis"),
                        ("menuitem", "Funktionen"), ("menuitem", "Geometrie")]:
         if not page.b.has_accessible(role, name):
-            raise cdp.Failure(f"no {role} {name!r} in the accessibility tree")
+            raise Failure(f"no {role} {name!r} in the accessibility tree")
     # Wrong first, then right: the verdict is that of the desktop's check.
     verdicts = []
     for typed_base in ("7", base):
@@ -296,7 +299,7 @@ def check_graph_window(page, shots):
         verdicts.append(page.wait_spoken("Das Ergebnis ist", before))
     if not (verdicts[0].startswith("Das Ergebnis ist falsch")
             and verdicts[1].startswith("Das Ergebnis ist richtig")):
-        raise cdp.Failure(f"verdicts {verdicts} for base 7 and {base}")
+        raise Failure(f"verdicts {verdicts} for base 7 and {base}")
     if shots:
         page.b.screenshot(os.path.join(shots, "web-graph.png"))
     # Modal: the main window's menu does not open while the exercise window is open.
@@ -304,7 +307,7 @@ def check_graph_window(page, shots):
     page.b.click(*page.control(text="Geometrie"))
     page.b.pump(0.5)
     if len(page.windows()) != count:
-        raise cdp.Failure("the main window's menu opened beside the exercise window")
+        raise Failure("the main window's menu opened beside the exercise window")
     # Closed by keyboard, the keyboard reaches the main window's menu again.
     page.alt("s")
     page.wait_count(1)
@@ -331,7 +334,7 @@ def check_triangle_window(page, shots):
     solution = page.b.wait_for(f"""(t => t != {json.dumps(before)} && t)
         (document.getElementById("ansage").textContent)""", what="the solutions")
     if not re.search(r"\d+,\d+", solution):
-        raise cdp.Failure(f"no solution values in {solution!r}")
+        raise Failure(f"no solution values in {solution!r}")
     if shots:
         page.b.screenshot(os.path.join(shots, "web-triangle.png"))
     # By keyboard alone from window to window: Esc here, "&ESC" in the power window.
@@ -365,7 +368,7 @@ def check_touch(page, shots):
         page.b.pump(0.3)
         focus = page.deep_focus()
         if not focus.startswith(("INPUT", "TEXTAREA")):
-            raise cdp.Failure(f"a tap on {label} left the focus on {focus!r}, not a page input "
+            raise Failure(f"a tap on {label} left the focus on {focus!r}, not a page input "
                               "that brings up the on-screen keyboard")
         page.b.insert_text(text)
         page.b.pump(0.3)
@@ -373,7 +376,7 @@ def check_touch(page, shots):
     page.b.tap(*page.control(text="Prüfen"))
     verdict = page.wait_spoken("Das Ergebnis ist", before)
     if not verdict.startswith("Das Ergebnis ist richtig"):
-        raise cdp.Failure(f"typed {factor} and {base} by the on-screen keyboard: {verdict!r}")
+        raise Failure(f"typed {factor} and {base} by the on-screen keyboard: {verdict!r}")
     return f"tapped fields took {factor} and {base} from the on-screen keyboard: {verdict!r}"
 
 
@@ -407,10 +410,10 @@ def visit_with_screen_reader(page, window, stays_open):
     for each in EXERCISE_WINDOWS:
         use_window(page, each)
     if page.b.errors:
-        raise cdp.Failure("console errors: " + " | ".join(page.b.errors))
+        raise Failure("console errors: " + " | ".join(page.b.errors))
     named = [text for _, text in page.b.console if "role=Application" in text]
     if any('name="Mathetrainer"' not in text for text in named):
-        raise cdp.Failure(f"the application is not named Mathetrainer: {named}")
+        raise Failure(f"the application is not named Mathetrainer: {named}")
 
 
 def check_screen_reader(page, shots):
@@ -420,10 +423,10 @@ def check_screen_reader(page, shots):
     moments += [(f'after "{w[0]}"', w, False) for w in EXERCISE_WINDOWS]
     moments += [(f'with "{w[0]}" open', w, True) for w in EXERCISE_WINDOWS]
     for number, (moment, window, stays_open) in enumerate(moments):
-        browser = page.b if number == 0 else cdp.start_browser(page.b.engine, *TABLET)
+        browser = page.b if number == 0 else start_browser(page.b.engine, *TABLET)
         try:
             visit_with_screen_reader(Page(browser, page.server), window, stays_open)
-        except cdp.Failure as failure:
+        except Failure as failure:
             raise type(failure)(f"screen reader {moment}: {failure}") from None
         finally:
             if browser is not page.b:
@@ -477,7 +480,7 @@ def check_audit(page, shots):
                + ": " + " | ".join(f["elements"])
                for r, f in rules.items() if f["impact"] in ("critical", "serious")]
     if faults:
-        raise cdp.Failure("; ".join(faults))
+        raise Failure("; ".join(faults))
     slight = ", ".join(f"{r} ({f['impact']}, {len(f['elements'])})" for r, f in rules.items())
     return (f"{len(audits)} audits (the main window, an open menu, each exercise window after "
             f"Neu and Prüfen): no critical or serious finding; {slight or 'nothing else'}")
@@ -508,7 +511,7 @@ def check_screen_reader_focus(page, shots):
         now = page.b.evaluate(focused)
         if not now or now["role"] != "menuitem" or now["menu"] != "Geometrie" \
                 or not now["visible"]:
-            raise cdp.Failure(f"after {entries} in the open menu the keyboard is on {now} "
+            raise Failure(f"after {entries} in the open menu the keyboard is on {now} "
                               f"(focus {page.deep_focus()!r}), not a shown entry of the menu "
                               '"Geometrie"')
         entries.append(now["name"])
@@ -516,7 +519,7 @@ def check_screen_reader_focus(page, shots):
         page.b.pump(0.3)
     if entries != [title, "Berechnungen mit Hilfe des Sinussatzes"] \
             or page.b.evaluate(focused)["name"] != title:
-        raise cdp.Failure(f"the arrow keys went through the entries {entries}, then "
+        raise Failure(f"the arrow keys went through the entries {entries}, then "
                           f"{page.b.evaluate(focused)}")
     # On its way into the new window the keyboard stays on named elements: by way of the
     # window's unnamed picture, a screen reader went into it without saying its title.
@@ -528,12 +531,12 @@ def check_screen_reader_focus(page, shots):
     page.wait_shown(title)
     page.b.pump(0.5)
     if len(page.windows()) != 2:
-        raise cdp.Failure(f"Return on the menu entry left {len(page.windows())} windows")
+        raise Failure(f"Return on the menu entry left {len(page.windows())} windows")
     now = page.b.evaluate(focused)
     path = page.b.evaluate("path")
     if not path or path[-1] != f"{now['tag']} {now['name']}" \
             or any(step.endswith(" ") or step.startswith("CANVAS") for step in path):
-        raise cdp.Failure(f"from the menu entry into the window the keyboard went to {path}")
+        raise Failure(f"from the menu entry into the window the keyboard went to {path}")
     # "Neu" hides the fields of the given sides, one of them perhaps focused.
     page.alt("n")
     page.wait_spoken("Neue Aufgabe")
@@ -556,7 +559,7 @@ def check_screen_reader_focus(page, shots):
         now = page.b.evaluate(focused)
         if not now or now["tag"] not in ("INPUT", "BUTTON") or not now["name"] \
                 or now["dialog"] != title:
-            raise cdp.Failure(f"after {visited} the keyboard is on {now} (focus "
+            raise Failure(f"after {visited} the keyboard is on {now} (focus "
                               f"{page.deep_focus()!r}), not a named field or button of the "
                               f'dialog "{title}"')
         visited.append(now["name"])
@@ -565,18 +568,18 @@ def check_screen_reader_focus(page, shots):
         if now["tag"] == "INPUT" and len(visited) == 1:
             page.press("5")
             if (typed := page.b.evaluate(focused)["value"]) != "5":
-                raise cdp.Failure(f"typed 5 into {now['name']}, its element holds {typed!r}")
+                raise Failure(f"typed 5 into {now['name']}, its element holds {typed!r}")
         page.b.key("Tab", code="Tab", key_code=9)
         page.b.pump(0.3)
     if "Neu" not in visited or len(set(visited)) < 5:
-        raise cdp.Failure(f"Tab went through {visited}")
+        raise Failure(f"Tab went through {visited}")
     if again := page.b.evaluate("caretSetAgain"):
-        raise cdp.Failure(f"on Tab through {visited} the caret was set where it stood, in {again}")
+        raise Failure(f"on Tab through {visited} the caret was set where it stood, in {again}")
     page.b.key(" ", code="Space", text=" ", key_code=32)
     page.b.pump(1)
     tasks = [t for t in page.b.evaluate("heard") if t.startswith("Neue Aufgabe")]
     if len(tasks) != 1:
-        raise cdp.Failure(f"Space on \"Neu\" gave {len(tasks)} new tasks: {tasks}")
+        raise Failure(f"Space on \"Neu\" gave {len(tasks)} new tasks: {tasks}")
     page.b.key("Escape", code="Escape", key_code=27)
     page.wait_count(1)
     page.menu("f", "p")
@@ -595,9 +598,9 @@ def check_offline(page, shots):
     # What the browser asks of a page before it offers to put it on the home screen.
     try:
         if errors := page.b.installability():
-            raise cdp.Failure(f"not installable as an app: {errors}")
+            raise Failure(f"not installable as an app: {errors}")
         installable = "installable as an app"
-    except cdp.Unsupported as reason:
+    except Unsupported as reason:
         installable = f"not checked whether installable as an app ({str(reason).rstrip('.')})"
     page.server.stop()
     page.b.errors.clear()
@@ -696,7 +699,7 @@ def check_every_screen(page, shots):
             dy = max(-fy + 2, min(v["h"] - fy - 2, v["y"] + v["h"] / 2 - y))
             b.swipe(fx, fy, dx, dy)
             b.pump(0.2)
-        raise cdp.Failure(f"20 swipes over the window did not bring ({x:.0f}, {y:.0f}) into "
+        raise Failure(f"20 swipes over the window did not bring ({x:.0f}, {y:.0f}) into "
                           f"view: {view()}")
 
     def tap_by_touch(title, name, before_tap=None):
@@ -709,7 +712,7 @@ def check_every_screen(page, shots):
         x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
         try:
             swipes = touch_scroll_to(title, x, y)
-        except cdp.Unsupported as reason:
+        except Unsupported as reason:
             cannot(f"scrolling by touch ({str(reason).rstrip('.')})")
             b.evaluate(f"scrollTo({x} - innerWidth / 2, {y} - innerHeight / 2)")
             b.pump(0.1)
@@ -717,7 +720,7 @@ def check_every_screen(page, shots):
         v = view()
         try:
             b.tap(x - v["x"], y - v["y"])
-        except cdp.Unsupported as reason:
+        except Unsupported as reason:
             cannot(f"taps ({str(reason).rstrip('.')}): clicked instead")
             b.click(x - v["x"], y - v["y"])
         return swipes
@@ -731,7 +734,7 @@ def check_every_screen(page, shots):
             if inside(g["frame"], g["screen"]) and inside(g["screen"], page_area):
                 return g
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"the window {g['frame']} is not on Qt's screen "
+                raise Failure(f"the window {g['frame']} is not on Qt's screen "
                                   f"{g['screen']} inside the page {page_area}")
             b.pump(0.1)
 
@@ -764,11 +767,11 @@ def check_every_screen(page, shots):
         deadline = time.monotonic() + 20
         while not fine(at_125 := pure_red(), before["css"], 1.25):
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"zoomed to 125 %, the window {place} was not drawn anew: "
+                raise Failure(f"zoomed to 125 %, the window {place} was not drawn anew: "
                                   f"{before} before, {at_125} after")
             b.pump(0.1)
         if page.windows()[-1] != place:
-            raise cdp.Failure(f"zoomed to 125 %, the window moved from {place} to "
+            raise Failure(f"zoomed to 125 %, the window moved from {place} to "
                               f"{page.windows()[-1]}")
         b.set_screen(**metrics)
         ratio = metrics["ratio"]
@@ -777,7 +780,7 @@ def check_every_screen(page, shots):
         while not (fine(after := pure_red(), after["css"], ratio)
                    and after["red"] >= 3.5 * before["red"]):
             if time.monotonic() > deadline:
-                raise cdp.Failure(f"zoomed to {ratio * 100:.0f} %, the picture was not drawn "
+                raise Failure(f"zoomed to {ratio * 100:.0f} %, the picture was not drawn "
                                   f"anew: {before} before, {after} after")
             b.pump(0.1)
         page.alt("s")
@@ -794,7 +797,7 @@ def check_every_screen(page, shots):
         x, y = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2
         try:
             b.set_page_scale(3)
-        except cdp.Unsupported as reason:
+        except Unsupported as reason:
             cannot(f"a tapped field kept in view when the view shrinks "
                    f"({str(reason).rstrip('.')})")
             return
@@ -802,7 +805,7 @@ def check_every_screen(page, shots):
             deadline = time.monotonic() + 10
             while not in_view(x, y, v := view()):
                 if time.monotonic() > deadline:
-                    raise cdp.Failure(f"the field Basis at ({x:.0f}, {y:.0f}) was left out of "
+                    raise Failure(f"the field Basis at ({x:.0f}, {y:.0f}) was left out of "
                                       f"a view made three times smaller: {v}")
                 b.pump(0.1)
             kept_in_view.append(title)
@@ -819,20 +822,20 @@ def check_every_screen(page, shots):
         names = [control for control, _ in g["controls"]]
         for needed in ("close button", "Neu"):
             if needed not in names:
-                raise cdp.Failure(f"no {needed} among {names}")
+                raise Failure(f"no {needed} among {names}")
         for index, (control, r) in enumerate(g["controls"]):
             if not inside(r, g["frame"]):
-                raise cdp.Failure(f"{control} {r} lies outside its window "
+                raise Failure(f"{control} {r} lies outside its window "
                                   f"{g['frame']}")
             b.evaluate(f"""{controls_js}({json.dumps(title)})[1][{index}][1]
                 .scrollIntoView({{block: "center", inline: "center"}})""")
             b.pump(0.05)
             x, y, v = r["x"] + r["w"] / 2, r["y"] + r["h"] / 2, view()
             if not in_view(x, y, v):
-                raise cdp.Failure(f"{control} at ({x:.0f}, {y:.0f}) cannot be scrolled into "
+                raise Failure(f"{control} at ({x:.0f}, {y:.0f}) cannot be scrolled into "
                                   f"view: {v}")
             if (meets := met(title, x, y)) != "window":
-                raise cdp.Failure(f"a finger on {control} meets {meets}")
+                raise Failure(f"a finger on {control} meets {meets}")
         before = page.spoken()
         swipes = tap_by_touch(title, "Neu")
         page.wait_spoken("Neue Aufgabe", before)
@@ -855,21 +858,21 @@ def check_every_screen(page, shots):
             if ratio == 1:
                 try:
                     b.set_screen(**metrics, touch=True)
-                except cdp.Unsupported as reason:
+                except Unsupported as reason:
                     cannot(str(reason))
                     b.set_screen(width, height)  # the size alone
                 page.start()
                 page.enable_screen_reader()
             else:
                 zoomed = "; " + zoom_with_window_open(metrics)
-        except cdp.Unsupported as reason:
+        except Unsupported as reason:
             cannot(f"{name}: {reason}")
             continue
         swiped = 0
         for menu_letter, item_letter, title, short in EXERCISES:
             try:
                 swiped += use_by_touch(menu_letter, item_letter, title, short, name, ratio)
-            except cdp.Failure as failure:
+            except Failure as failure:
                 raise type(failure)(f"{name}, {title}: {failure}") from None
         touched = not any(n.startswith("scrolling by touch") for n in not_checked)
         results.append(f"{name} {swiped} swipes" if touched else name)
@@ -880,7 +883,7 @@ def check_every_screen(page, shots):
 
 
 class Elsewhere:
-    """A server that serves the page already, in place of cdp.Server."""
+    """A server that serves the page already, in place of Server."""
 
     def __init__(self, base):
         self.base = base.rstrip("/") + "/"
@@ -889,7 +892,7 @@ class Elsewhere:
         return self.base + path
 
     def stop(self):
-        raise cdp.Failure(f"{self.base} is not this check's own server, which it could stop")
+        raise Failure(f"{self.base} is not this check's own server, which it could stop")
 
 
 CHECKS = [check_start, check_graph_window, check_triangle_window, check_touch, check_offline,
@@ -901,7 +904,7 @@ def main():
     parser.add_argument("dist")
     parser.add_argument("--screenshots")
     parser.add_argument("--url")
-    parser.add_argument("--engine", choices=cdp.ENGINES, default="chromium")
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
     if args.screenshots and args.engine != "chromium":
@@ -915,15 +918,15 @@ def main():
         # then passed when run again: said, and run once more; a second time fails.
         try:
             return run_once(check)
-        except cdp.PageLost as lost:
+        except PageLost as lost:
             print(f"note {check.__name__.removeprefix('check_')}: the browser's page ended "
                   f"under the check, which runs once more: {lost}", flush=True)
             return run_once(check)
 
     def run_once(check):
-        server = Elsewhere(args.url) if args.url else cdp.Server(args.dist)
+        server = Elsewhere(args.url) if args.url else Server(args.dist)
         try:
-            with cdp.start_browser(args.engine, *TABLET) as browser:
+            with start_browser(args.engine, *TABLET) as browser:
                 if not named:
                     named.append(browser.version())
                     print(f"== The page as a pupil uses it, in {named[0]}", flush=True)
@@ -932,10 +935,10 @@ def main():
         finally:
             try:
                 server.stop()
-            except (OSError, cdp.Failure):
+            except (OSError, Failure):
                 pass
 
-    return cdp.run_checks(CHECKS, args.checks, run)
+    return run_checks(CHECKS, args.checks, run)
 
 if __name__ == "__main__":
     sys.exit(main())

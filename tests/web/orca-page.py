@@ -278,14 +278,14 @@ def main():
                        BROWSER_PACKAGES[engine]]).returncode != 0:
         return 3
     sys.path.insert(0, HERE)
-    import cdp
+    from server import Server
 
     wait = float(os.environ.get("ORCA_PAGE_WAIT", "1.5"))
     work = os.environ.get("ORCA_PAGE_DIR") or os.path.join(tempfile.gettempdir(),
                                                            f"orca-page-{engine}")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    server = cdp.Server(dist)
+    server = Server(dist)
     session = Session(work, os.environ.get("ORCA_PAGE_DISPLAY") or free_display(), engine)
     steps, notes = [], []
     try:

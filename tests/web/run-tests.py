@@ -14,7 +14,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import cdp  # noqa: E402
+from cdp import Chromium  # noqa: E402
+from failures import Failure  # noqa: E402
+from server import Server  # noqa: E402
 
 HARNESS = """<!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>{name}</title>
@@ -44,7 +46,7 @@ def run(browser, server, name, folder, timeout):
     started = time.monotonic()
     try:
         status = browser.wait_for("window.testExit", timeout=timeout, what=f"{name} to end")
-    except cdp.Failure as failure:
+    except Failure as failure:
         status = str(failure)
     for _, text in browser.console:
         print(text)
@@ -69,9 +71,9 @@ def main():
             for suffix in (".js", ".wasm"):
                 (folder / (test.stem + suffix)).symlink_to(test.with_suffix(suffix))
         (folder / "qtloader.js").symlink_to(tests[0].parent / "qtloader.js")
-        server = cdp.Server(str(folder))
+        server = Server(str(folder))
         try:
-            with cdp.Browser() as browser:
+            with Chromium() as browser:
                 for test in tests:
                     print(f"== {test.stem}", flush=True)
                     status, seconds = run(browser, server, test.stem, folder, 600)

@@ -1,9 +1,7 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """WebKitGTK's MiniBrowser, driven through classic W3C WebDriver (WebKitWebDriver) over HTTP,
-on an X server of its own (Xvfb): the engine of every browser on an iPad. Standard library only.
-
-    tests/web/webdriver.py      prints the engine's version, as test.sh says it
+on an X server of its own (Xvfb): the checks' browser where the engine is webkit, the engine of
+every browser on an iPad. Standard library only.
 
 MATHETRAINER_X_DISPLAYS ("80 81 82") names the X display numbers it may take, one a browser;
 without it Xvfb picks a free one."""
@@ -15,27 +13,20 @@ import json
 import os
 import select
 import shutil
-import signal
 import socket
 import subprocess
-import sys
 import tempfile
 import time
 import urllib.error
 import urllib.request
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Failure, PageLost, Unsupported, Waiting, end_process_group  # noqa: E402
+from browser import DEEP_ELEMENTS, end_process_group, wait_until
+from failures import Failure, PageLost, TimedOut, Unsupported
+from webdriver_input import WebDriverInput
 
 DRIVER = "WebKitWebDriver"
 # Large enough for a 1920x1080 view and the MiniBrowser's toolbar above it.
 SCREEN = "2560x1600x24"
-# WebDriver's keys, which it takes from Unicode's Private Use Area.
-KEYS = {"Escape": "\ue00c", "Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003",
-        "Delete": "\ue017", "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014",
-        "ArrowDown": "\ue015", "Home": "\ue011", "End": "\ue010"}
-# The DevTools protocol's modifier bits, which the checks use, and WebDriver's keys for them.
-MODIFIERS = [(1, "\ue00a"), (2, "\ue009"), (4, "\ue03d"), (8, "\ue008")]
 # Kept in the page from the moment it is installed: what the page writes on its console, its
 # uncaught errors and rejections, and resources that failed to load.
 COLLECTOR = """if (!window.__mathetrainerLog) {
@@ -70,9 +61,9 @@ def free_port():
         return s.getsockname()[1]
 
 
-class Browser(Waiting):
+class WebKit(WebDriverInput):
     """One MiniBrowser window with one page, on an Xvfb of its own; WebKitWebDriver runs it.
-    The methods are cdp.Browser's; what WebKitGTK's WebDriver cannot do raises Unsupported.
+    What WebKitGTK's WebDriver cannot do raises Unsupported.
 
     It cannot: run a script before the page's own (classic WebDriver runs scripts only in a
     page that has loaded: before_scripts); give touch input (the driver takes touch pointer
@@ -157,21 +148,21 @@ class Browser(Waiting):
             os.close(read)
             if said.strip().isdigit():
                 return ":" + said.decode().strip()
-            self._end(self.xvfb)
+            end_process_group(self.xvfb, grace=5, terminate=True)
             self.xvfb = None
         raise Failure(f"Xvfb started on none of the displays {wanted or 'it chose'}.")
 
     def _wait_for_driver(self):
-        deadline = time.monotonic() + 20
-        while True:
-            try:
-                if self._send("GET", "/status", timeout=2).get("ready"):
-                    return
-            except (Failure, OSError):
-                pass
-            if self.driver.poll() is not None or time.monotonic() > deadline:
+        def ready():
+            if self.driver.poll() is not None:
                 raise Failure(f"WebKitWebDriver did not start: {self._driver_log()}")
-            time.sleep(0.1)
+            try:
+                return self._send("GET", "/status", timeout=2).get("ready")
+            except (Failure, OSError):
+                return False
+
+        wait_until(ready, lambda _: f"WebKitWebDriver did not start: {self._driver_log()}",
+                   timeout=20)
 
     def _driver_log(self):
         try:
@@ -179,17 +170,6 @@ class Browser(Waiting):
                 return f.read()[-2000:].strip() or "(it said nothing)"
         except OSError:
             return "(no log)"
-
-    @staticmethod
-    def _end(process):
-        """Ends a process and each one it started (they share its process group)."""
-        if process is None:
-            return
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        end_process_group(process, grace=5)
 
     # --- the protocol
     def _send(self, method, path, body=None, timeout=60):
@@ -219,11 +199,10 @@ class Browser(Waiting):
         return self._send(method, f"/session/{self.session}{path}", body, timeout)
 
     def pump(self, seconds):
-        """Lets the page run; the driver keeps nothing to read in between."""
+        """The driver keeps nothing to read in between."""
         time.sleep(seconds)
 
     def evaluate(self, expression, timeout=60):
-        """The expression's value in the page, a promise's once it settles."""
         if self.script_timeout != timeout:
             self.call("POST", "/timeouts", {"script": int(timeout * 1000)})
             self.script_timeout = timeout
@@ -307,35 +286,17 @@ class Browser(Waiting):
             f.write(base64.b64decode(data))
 
     # --- input, as a person gives it
-    def _actions(self, *sources):
+    def perform(self, *sources):
         self.call("POST", "/actions", {"actions": list(sources)})
 
-    def key(self, key, code=None, text=None, key_code=0, modifiers=0):
-        held = [value for bit, value in MODIFIERS if modifiers & bit]
-        value = KEYS.get(key, key)
-        if len(value) != 1:
-            raise Failure(f"No WebDriver key for {key!r}.")
-        steps = ([{"type": "keyDown", "value": v} for v in held]
-                 + [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
-                 + [{"type": "keyUp", "value": v} for v in reversed(held)])
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
+    def point(self, x, y):
+        """Classic WebDriver takes a pointer's position in whole pixels."""
+        return round(x), round(y)
 
     def type_text(self, text):
-        self._actions({"type": "key", "id": "keyboard", "actions": [
+        """All of it in one request."""
+        self.perform({"type": "key", "id": "keyboard", "actions": [
             {"type": kind, "value": ch} for ch in text for kind in ("keyDown", "keyUp")]})
-
-    def click(self, x, y):
-        self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                       "actions": [{"type": "pointerMove", "origin": "viewport",
-                                    "x": round(x), "y": round(y)},
-                                   {"type": "pointerDown", "button": 0},
-                                   {"type": "pointerUp", "button": 0}]})
-
-    def tap(self, x, y):
-        self.touch("start", x, y)
-
-    def swipe(self, x, y, dx, dy):
-        self.touch("start", x, y)
 
     def touch(self, kind, x=None, y=None):
         raise Unsupported("WebKitGTK's WebDriver has no touch input: it gives touch pointer "
@@ -374,14 +335,13 @@ class Browser(Waiting):
             frame = (window["width"] - view[0], window["height"] - view[1])
             self.call("POST", "/window/rect", {"width": width + frame[0],
                                                "height": height + frame[1]})
-            deadline = time.monotonic() + 3
-            while (view := self.evaluate("[innerWidth, innerHeight]")) != [width, height] \
-                    and time.monotonic() < deadline:
-                time.sleep(0.05)
-            if view == [width, height]:
-                break
-        if view != [width, height]:
-            raise Unsupported(f"the MiniBrowser's view cannot be {width}x{height} CSS pixels "
+            try:
+                wait_until(lambda: self.evaluate("[innerWidth, innerHeight]"), "the view's size",
+                           test=lambda view: view == [width, height], timeout=3, every=0.05)
+                return
+            except TimedOut as late:
+                view = late.last
+        raise Unsupported(f"the MiniBrowser's view cannot be {width}x{height} CSS pixels "
                               f"(it became {view[0]}x{view[1]})")
 
     def set_page_scale(self, factor):
@@ -390,14 +350,8 @@ class Browser(Waiting):
     def has_accessible(self, role, name):
         """Whether an element of the page or of its open shadow roots has that role and name,
         by WebDriver's computed role and label."""
-        elements = self.evaluate("""(() => {
-            const all = [];
-            const walk = root => { for (const e of root.querySelectorAll("*")) {
-                if (e.checkVisibility?.() ?? true) all.push(e);
-                if (e.shadowRoot) walk(e.shadowRoot); } };
-            walk(document);
-            return all.filter(e => !["SCRIPT", "STYLE", "META", "LINK", "HEAD", "TITLE"]
-                                    .includes(e.tagName)); })()""")
+        elements = self.evaluate(f"""{DEEP_ELEMENTS}.filter(e => (e.checkVisibility?.() ?? true)
+            && !["SCRIPT", "STYLE", "META", "LINK", "HEAD", "TITLE"].includes(e.tagName))""")
         for element in elements:
             ref = next(iter(element.values()))
             if self.call("GET", f"/element/{ref}/computedrole") == role \
@@ -421,16 +375,10 @@ class Browser(Waiting):
             except Failure:
                 pass
         self.session = None
-        self._end(self.driver)
-        self.driver = None
-        self._end(self.xvfb)
-        self.xvfb = None
+        for process in (self.driver, self.xvfb):
+            if process is not None:
+                end_process_group(process, grace=5, terminate=True)
+        self.driver = self.xvfb = None
         shutil.rmtree(self.folder, ignore_errors=True)
         atexit.unregister(self.close)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Which client drives which engine's browser."""
+
+import bidi
+import cdp
+import webdriver
+
+CLIENTS = {"chromium": cdp.Chromium, "firefox": bidi.Firefox, "webkit": webdriver.WebKit}
+ENGINES = tuple(CLIENTS)
+
+
+def start_browser(engine, width=1280, height=800):
+    """A browser of the engine (one of ENGINES) with one page of width x height CSS pixels."""
+    return CLIENTS[engine](width, height)
