@@ -16,15 +16,11 @@ import gzip
 import os
 import statistics
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
 from cdp import Chromium  # noqa: E402
 from server import Server  # noqa: E402
-
-SHADOW = 'document.getElementById("qt-shadow-container")?.shadowRoot'
-READY = (f'document.getElementById("laden")?.style.display == "none" && '
-         f'{SHADOW}?.querySelectorAll(".qt-window").length > 0')
+from trainer_page import ANNOUNCEMENT, POWER, TRIANGLE, Page  # noqa: E402
 
 
 def downloads(dist, paths):
@@ -38,47 +34,32 @@ def downloads(dist, paths):
     return rows
 
 
-def start(browser, server):
-    began = time.monotonic()
-    browser.open(server.url("index.html"))
-    browser.wait_for(READY, what="the main window")
-    return time.monotonic() - began
-
-
-NEU_BUTTON = f"""(() => {{
-    for (const e of {SHADOW}.querySelectorAll(".qt-window-a11y-container button")) {{
-        const r = e.getBoundingClientRect();
-        if (r.width > 0 && e.textContent.trim() == "Neu") return [r.x + r.width / 2, r.y + r.height / 2];
-    }} }})()"""
-
-
-def neu_times(browser, menu, item, close, presses):
+def neu_times(page, window, presses):
     """Seconds from Alt+N, and from the release of a click on "Neu", to the announcement of the
-    new task, measured in the page; the window draws its picture before it announces."""
-    browser.evaluate("""if (!window.neuTimes) {
-        const start = () => { window.neuStart = performance.now(); };
-        window.addEventListener("keydown", e => { if (e.altKey && e.code == "KeyN") start(); }, true);
+    new task in the window, measured in the page; the window draws its picture before it
+    announces."""
+    browser = page.b
+    browser.evaluate(f"""if (!window.neuTimes) {{
+        const start = () => {{ window.neuStart = performance.now(); }};
+        window.addEventListener("keydown", e => {{ if (e.altKey && e.code == "KeyN") start(); }}, true);
         window.addEventListener("pointerup", start, true);
-        new MutationObserver(() => { if (window.neuStart) {
-                window.neuTimes.push(performance.now() - window.neuStart); window.neuStart = 0; } })
-            .observe(document.getElementById("ansage"), { childList: true, subtree: true,
-                                                          characterData: true });
-    }
+        new MutationObserver(() => {{ if (window.neuStart) {{
+                window.neuTimes.push(performance.now() - window.neuStart); window.neuStart = 0; }} }})
+            .observe({ANNOUNCEMENT}, {{ childList: true, subtree: true, characterData: true }});
+    }}
     window.neuStart = 0; window.neuTimes = [];""")
-    for letter, text in ((menu, None), (item, item)):
-        browser.key(letter, code="Key" + letter.upper(), text=text,
-                    key_code=ord(letter.upper()), modifiers=0 if text else 1)
-        browser.pump(0.3)
+    page.open_window(window)
     browser.pump(1.0)
     for press in range(presses):
-        browser.key("n", code="KeyN", key_code=ord("N"), modifiers=1)
+        page.alt("n", settle=0)
         browser.wait_for(f"window.neuTimes.length > {press}", what="the new task's announcement")
-    button = browser.wait_for(NEU_BUTTON, what='the button "Neu"')
+    button = page.until(lambda: page.find_control(text="Neu", kind="button"), 'the button "Neu"',
+                        timeout=60)
     for press in range(presses, 2 * presses):
         browser.click(*button)
         browser.wait_for(f"window.neuTimes.length > {press}", what="the new task's announcement")
     times = [t / 1000 for t in browser.evaluate("window.neuTimes")]
-    close()
+    page.close_window(window)
     browser.pump(0.5)
     return times[:presses], times[presses:]
 
@@ -100,22 +81,21 @@ def main():
         cold, warm = [], []
         for _ in range(args.runs):
             with Chromium(1024, 768) as browser:
+                page = Page(browser, server)
                 server.paths.clear()
-                cold.append(start(browser, server))
+                cold.append(page.start(settle=0))
                 paths = list(server.paths)
                 browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)",
                                  what="the service worker")
                 browser.pump(1.0)
-                warm.append(start(browser, server))
+                warm.append(page.start(settle=0))
         with Chromium(1024, 768) as browser:
-            start(browser, server)
+            page = Page(browser, server)
+            page.start(settle=0)
             # The page's accessibility tree tells where the button is.
-            browser.evaluate(f'{SHADOW}.querySelector("button.hidden-visually-read-by-screen-reader")'
-                             '.click()')
-            graph = neu_times(browser, "f", "p", lambda: browser.key(
-                "e", code="KeyE", key_code=ord("E"), modifiers=1), 20)  # "&ESC"
-            triangle = neu_times(browser, "g", "w", lambda: browser.key(
-                "Escape", code="Escape", key_code=27), 20)
+            page.enable_screen_reader()
+            graph = neu_times(page, POWER, 20)
+            triangle = neu_times(page, TRIANGLE, 20)
     finally:
         server.stop()
 
@@ -131,8 +111,8 @@ def main():
     print(f"  empty browser cache:        {ms(cold)}")
     print(f"  files from the service worker: {ms(warm)}")
     print('"Neu", 20 presses each, to the new task\'s announcement:')
-    print(f"  Potenzfunktionen, Alt+N:    {ms(graph[0])}")
-    print(f"  Potenzfunktionen, click:    {ms(graph[1])}")
+    print(f"  {POWER.title + ', Alt+N:':28}{ms(graph[0])}")
+    print(f"  {POWER.title + ', click:':28}{ms(graph[1])}")
     print(f"  Dreieck, Alt+N:             {ms(triangle[0])}")
     print(f"  Dreieck, click:             {ms(triangle[1])}")
     print("  (Alt+N includes the 100 ms for which Qt shows the button pressed.)")

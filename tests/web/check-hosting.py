@@ -11,30 +11,25 @@ number of checks that failed. ENGINE is chromium (the default), firefox or webki
 the checks to run (file, no_webassembly, wrong_type), all by default."""
 
 import argparse
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from engines import ENGINES, start_browser  # noqa: E402
+from engines import ENGINES  # noqa: E402
 from failures import Failure  # noqa: E402
-from runner import run_checks  # noqa: E402
+from runner import each_in_a_browser  # noqa: E402
 from server import Server  # noqa: E402
-
-SHADOW = 'document.getElementById("qt-shadow-container")?.shadowRoot'
-LOADING = "Der Mathetrainer wird geladen …"
+from trainer_page import Page  # noqa: E402
 
 
 def sentence(browser, expected):
     """The loading area's sentence once it is no longer the loading one; it must be expected,
     in German, where the page shows it, with nothing of Qt's shown."""
-    said = browser.wait_for(f"""(s => s && s.textContent != {json.dumps(LOADING)}
-                                && s.textContent)(document.getElementById("stand"))""",
-                            what="a sentence in place of the loading one")
+    page = Page(browser, server=None)
+    said = page.status()
     if said != expected:
         raise Failure(f"the page says {said!r}, not {expected!r}")
-    shown = browser.evaluate("""[getComputedStyle(document.getElementById("laden")).display,
-                                 getComputedStyle(document.getElementById("screen")).display]""")
+    shown = page.loading_shown()
     if shown != ["flex", "none"]:
         raise Failure(f"loading area and Qt's screen shown as {shown}, not flex and none")
     return said
@@ -63,11 +58,7 @@ def check_wrong_type(browser, dist):
     """The program starts all the same, without an error; the server's admin is told."""
     server = Server(dist, wasm_type="application/octet-stream")
     try:
-        browser.open(server.url("index.html"))
-        browser.wait_for(f'document.getElementById("laden")?.style.display == "none" && '
-                         f'{SHADOW}?.querySelectorAll(".qt-window").length > 0',
-                         what="the main window")
-        browser.pump(0.3)
+        Page(browser, server).start()
         if browser.errors:
             raise Failure("console errors: " + " | ".join(browser.errors))
         warned = [text for kind, text in browser.console
@@ -91,17 +82,10 @@ def main():
     parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
-    named = []
+    return each_in_a_browser(CHECKS, args.checks, args.engine, "The page hosted badly (as a "
+                             "file, without WebAssembly, with the wrong type)",
+                             lambda check, browser: check(browser, args.dist))
 
-    def run(check):
-        with start_browser(args.engine) as browser:
-            if not named:
-                named.append(browser.version())
-                print(f"== The page hosted badly (as a file, without WebAssembly, with the "
-                      f"wrong type), in {named[0]}", flush=True)
-            return check(browser, args.dist)
-
-    return run_checks(CHECKS, args.checks, run)
 
 if __name__ == "__main__":
     sys.exit(main())
