@@ -3,7 +3,8 @@
 # host: the program, Qt's loader, the page, the web app manifest, the icons and the service
 # worker that keeps them all for use without a network.
 set(out ${PROJECT_BINARY_DIR}/dist/web)
-set(page web/index.html web/start.js web/manifest.webmanifest web/sw.js.in)
+set(page web/index.html web/names.js web/windows.js web/keyboard.js web/pointer.js web/start.js
+    web/manifest.webmanifest web/sw.js.in)
 add_custom_command(OUTPUT ${out}/sw.js
     COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE_DIR:mathetrainer>
         -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/web -DICONS=${MATHETRAINER_ICON_DIR}

@@ -6,7 +6,8 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(COPY ${BIN}/mathetrainer.js ${BIN}/mathetrainer.wasm ${BIN}/qtloader.js
-    ${SRC}/index.html ${SRC}/start.js ${SRC}/manifest.webmanifest DESTINATION ${OUT})
+    ${SRC}/index.html ${SRC}/names.js ${SRC}/windows.js ${SRC}/keyboard.js ${SRC}/pointer.js
+    ${SRC}/start.js ${SRC}/manifest.webmanifest DESTINATION ${OUT})
 file(COPY_FILE ${LICENSE} ${OUT}/LICENSE.txt)
 file(COPY_FILE ${ICONS}/mainicon-192.png ${OUT}/icon-192.png)
 file(COPY_FILE ${ICONS}/mainicon-512.png ${OUT}/icon-512.png)
