@@ -10,9 +10,9 @@ namespace pageelements {
 
 emscripten::val windows()
 {
-    const emscripten::val host = emscripten::val::global("document")
-                                     .call<emscripten::val>("getElementById",
-                                                            std::string(pagenames::shadowHost));
+    const emscripten::val host
+        = emscripten::val::global("document")
+              .call<emscripten::val>("getElementById", std::string(pagenames::shadowHost));
     if (host.isNull() || host.isUndefined() || host["shadowRoot"].isNull())
         return emscripten::val::null();
     return host["shadowRoot"];

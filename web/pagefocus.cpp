@@ -137,8 +137,7 @@ void PageFocus::menuClosing(QAccessibleInterface *menu)
     const emscripten::val titles = windows.call<emscripten::val>(
         "querySelectorAll", std::string("[role=menuitem]:not([aria-hidden=true])"));
     for (int i = 0, n = titles["length"].as<int>(); i < n; ++i) {
-        if (titles[i]["textContent"].as<std::string>() == title
-            && pageelements::focus(titles[i])) {
+        if (titles[i]["textContent"].as<std::string>() == title && pageelements::focus(titles[i])) {
             m_waitingOnTitle = true;
             QTimer::singleShot(browserToldScreenReader, this, [this] {
                 m_waitingOnTitle = false;

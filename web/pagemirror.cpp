@@ -101,7 +101,8 @@ PageMirror::PageMirror(QObject *parent) : QObject(parent)
     // the page.
     emscripten::val windows = pageelements::windows();
     if (windows.isNull())
-        qWarning("The page has no windows of Qt's: a screen reader will find nothing of the program");
+        qWarning(
+            "The page has no windows of Qt's: a screen reader will find nothing of the program");
     else
         windows.call<void>("addEventListener", std::string("click"),
                            emscripten::val::module_property(pagenames::screenReaderAsked), true);
@@ -244,14 +245,13 @@ void PageMirror::nameFieldsOnPage()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        eachEditableText(QAccessible::queryAccessibleInterface(window),
-                         [](QAccessibleInterface *field) {
-                             const QString name = field->text(QAccessible::Name);
-                             const emscripten::val element = pageelements::of(field);
-                             if (!name.isEmpty() && pageelements::isTextField(element))
-                                 pageelements::setAttribute(element, "aria-label",
-                                                            name.toStdString());
-                         });
+        eachEditableText(
+            QAccessible::queryAccessibleInterface(window), [](QAccessibleInterface *field) {
+                const QString name = field->text(QAccessible::Name);
+                const emscripten::val element = pageelements::of(field);
+                if (!name.isEmpty() && pageelements::isTextField(element))
+                    pageelements::setAttribute(element, "aria-label", name.toStdString());
+            });
     }
 }
 
@@ -333,9 +333,9 @@ void PageMirror::nameTextInput(QObject *focused)
         name = widget->window()->windowTitle();
     if (name.isEmpty())
         name = QCoreApplication::applicationName();
-    const emscripten::val inputs = emscripten::val::global("document")
-                                       .call<emscripten::val>("querySelectorAll",
-                                                              std::string("input"));
+    const emscripten::val inputs
+        = emscripten::val::global("document")
+              .call<emscripten::val>("querySelectorAll", std::string("input"));
     const emscripten::val has = emscripten::val::global("Reflect")["has"];
     for (int i = 0, n = inputs["length"].as<int>(); i < n; ++i) {
         emscripten::val input = inputs[i];

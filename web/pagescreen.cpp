@@ -74,7 +74,7 @@ void PageScreen::growScreen(QSize frame)
     m_least = m_least.expandedTo(frame);
     const emscripten::val window = emscripten::val::global("window");
     emscripten::val screen = window["document"].call<emscripten::val>(
-            "getElementById", std::string(pagenames::screen));
+        "getElementById", std::string(pagenames::screen));
     if (screen.isNull() || screen.isUndefined())
         return;
     screen["style"].set("minWidth", std::to_string(m_least.width()) + "px");

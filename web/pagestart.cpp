@@ -35,8 +35,9 @@ void startOnPage()
 
 void sayOnPage(const QString &text)
 {
-    emscripten::val region = emscripten::val::global("document").call<emscripten::val>(
-            "getElementById", std::string(pagenames::announcements));
+    emscripten::val region
+        = emscripten::val::global("document")
+              .call<emscripten::val>("getElementById", std::string(pagenames::announcements));
     if (region.isNull() || region.isUndefined())
         return;
     // Emptied first, so that the same sentence twice is said twice.
