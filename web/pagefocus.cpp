@@ -43,12 +43,11 @@ QAccessibleInterface *menuEntryChosen()
     return nullptr;
 }
 
-// QWasmInputContext keeps the browser's keyboard on one unnamed input of Qt's, whatever control
-// has the focus: a screen reader said "Eingabefeld" for every field and nothing at all on Tab.
-// The control's own element takes it instead, named as on the desktop ("Seite c", "Prüfen"),
-// its window a dialog named by its title. Keys pressed there still reach the program, as its
-// window's element takes them from everything inside it. Menu entries Qt leaves hidden on the
-// page keep the focus where it is.
+// Qt 6.8.2, QWasmInputContext: the browser's keyboard stays on one unnamed input of Qt's,
+// whatever control has the focus. The control's own element takes it instead, named as on the
+// desktop ("Seite c", "Prüfen"), its window a dialog named by its title. Keys pressed there
+// still reach the program, as its window's element takes them from everything inside it. Menu
+// entries Qt leaves hidden on the page keep the focus where it is.
 bool focusOnPage(QAccessibleInterface *control)
 {
     emscripten::val element = pageelements::of(control);
@@ -92,9 +91,9 @@ bool PageFocus::focusNow()
     return focused && focusOnPage(QAccessible::queryAccessibleInterface(focused));
 }
 
-// Once a control has the focus, its element may be there only after the event; and Qt moves an
-// element within the page when it shows or hides it, which leaves the keyboard on the page's
-// body (after "Neu" hid the field of a given side).
+// Once a control has the focus, its element may be there only after the event. Qt 6.8.2,
+// QWasmAccessibility: an element shown or hidden is moved within the page, which leaves the
+// keyboard on the page's body (after "Neu" hid the field of a given side).
 void PageFocus::focusSoon()
 {
     if (m_focusPending || !m_mirror->screenReaderOn())
@@ -108,12 +107,12 @@ void PageFocus::focusSoon()
     });
 }
 
-// The keyboard belongs to the screen reader's button while it is pressed, and falls to the
-// page's body when Qt takes the button away, where no window hears it: Alt+F would do nothing.
-// It goes back to the focused window's control, the way Qt hands it over when the focus moves.
-// Qt 6.8.2 gives the page's keyboard to a window in QWasmInputContext::setFocusObject only,
-// which QGuiApplication calls when the focus window's focusObjectChanged is emitted: Qt has no
-// call of its own for it, so the signal is emitted here, and only here.
+// The keyboard is left on the page's body, where no window hears it (Alt+F would do nothing),
+// when Qt takes the screen reader's button away as it is pressed. It goes back to the focused
+// window's control, the way Qt hands it over when the focus moves. Qt 6.8.2 gives the page's
+// keyboard to a window in QWasmInputContext::setFocusObject only, which QGuiApplication calls
+// when the focus window emits focusObjectChanged, and offers no call of its own for it: the
+// signal is emitted here, and only here.
 void PageFocus::keyboardBackToWindow()
 {
     if (QWindow *window = QGuiApplication::focusWindow())
@@ -121,10 +120,10 @@ void PageFocus::keyboardBackToWindow()
 }
 
 // When a menu closes, the browser takes the keyboard from its entry along with the menu, and a
-// screen reader moves on to the first field of the page by itself. The window that the entry
-// opened then focused that same field, and was not announced. The keyboard waits on the menu's
-// title in the menu bar instead, until the browser has told the screen reader so, and then
-// goes on to the focused control, in the new window, which is announced.
+// screen reader moves on to the first field of the page by itself, where the window the entry
+// opened would then not be announced. The keyboard waits on the menu's title in the menu bar
+// until the browser has told the screen reader so, and then goes on to the focused control, in
+// the new window, which is announced.
 void PageFocus::menuClosing(QAccessibleInterface *menu)
 {
     constexpr int browserToldScreenReader = 150; // ms: a few of the browser's frames
@@ -148,9 +147,9 @@ void PageFocus::menuClosing(QAccessibleInterface *menu)
     }
 }
 
-// The page leaves the window below a closed one inactive, and an inactive window takes no keys:
-// the main window's menu could no longer be reached by keyboard after an exercise window was
-// closed by keyboard. The window left is activated again, as a desktop's window manager does.
+// Qt 6.8.2, QWasmCompositor: the window below a closed one is left inactive, and takes no keys
+// (the main window's menu out of the keyboard's reach). The window left is activated again, as
+// a desktop's window manager does.
 void PageFocus::activateWindowLeft()
 {
     const QWidget *active = QApplication::activeWindow();
@@ -174,8 +173,8 @@ bool PageFocus::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->isWindow())
         QTimer::singleShot(0, this, &PageFocus::activateWindowLeft);
-    // Qt tells of the entry chosen in an open menu only to a screen reader it knows of, and on
-    // the page it knows of none: the keyboard follows the pupil's choice by the menu's signal.
+    // Qt 6.8.2, QWasmAccessibility: the entry chosen in an open menu is not told to the page.
+    // The keyboard follows the pupil's choice by the menu's own signal.
     if (event->type() == QEvent::Show)
         if (auto *menu = qobject_cast<QMenu *>(watched))
             connect(menu, &QMenu::hovered, this, &PageFocus::focusSoon, Qt::UniqueConnection);

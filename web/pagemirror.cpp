@@ -21,10 +21,10 @@
 
 namespace {
 
-// QWasmAccessibility mirrors a label as a read-only text field, which a screen reader announces
-// as a field without a name, to be filled in. On the page a label has a role that Qt mirrors as
-// plain text, with its text as the desktop's label has it (the label has no buddy and no rich
-// text here), and an id of its own, by which its changes reach the page.
+// Qt 6.8.2, QWasmAccessibility: a label is mirrored as a read-only text field, which a screen
+// reader announces as a field to be filled in. A label gets a role that Qt mirrors as plain
+// text, with its text as the desktop's label has it (no buddy and no rich text here), and an
+// id of its own, by which its changes reach the page.
 constexpr QAccessible::Role pageTextRole = QAccessible::Paragraph;
 
 class PageText : public QAccessibleWidget
@@ -64,9 +64,9 @@ EMSCRIPTEN_BINDINGS(mathetrainer_page_mirror)
     emscripten::function(pagenames::screenReaderAsked, &clickedOnPage);
 }
 
-// QWasmAccessibility finds no page window for a window that has been closed, as Qt takes it
-// away with the window, and stops midway when "Enable Screen Reader" reaches one, leaving
-// windows half shown: closed windows get theirs back, hidden; the active window stays active.
+// Qt 6.8.2, QWasmAccessibility: "Enable Screen Reader" stops midway at a closed window, whose
+// page window QWasmWindow took away with it. Closed windows get theirs back, hidden; the
+// active window stays active.
 void giveClosedWindowsTheirPageWindows()
 {
     QWidget *active = QApplication::activeWindow();
@@ -162,17 +162,16 @@ void PageMirror::updated(QAccessibleEvent *event)
     case QAccessible::Focus:
         emit focusMayHaveMoved();
         break;
-    // QWasmAccessibility keeps a picture's text as it was when the picture was first shown: a
-    // changed description (the task of each "Neu", Hilfe's red marks) reaches the page when the
-    // picture is shown to it once more.
+    // Qt 6.8.2, QWasmAccessibility: a picture's text stays as it was when first shown. A changed
+    // description (each "Neu", Hilfe's marks) reaches the page with the picture shown again.
     case QAccessible::DescriptionChanged:
         if (role == QAccessible::Graphic && !changed->state().invisible) {
             QAccessibleEvent shown(changed, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
         }
         break;
-    // It passes no change of a label's text on either (a solution after "Prüfen", the
-    // triangle's rows of each task).
+    // Qt 6.8.2, QWasmAccessibility: a label's changed text is not passed on (a solution after
+    // "Prüfen", the triangle's rows of each task); it is put into the label's element.
     case QAccessible::NameChanged:
         if (role == pageTextRole) {
             emscripten::val element = pageelements::byId(changed->text(QAccessible::Identifier));
@@ -201,9 +200,9 @@ void PageMirror::repairAll()
     menuBarsOnPage();
 }
 
-// QWasmAccessibility makes an exercise window's elements a group without a name. Made a dialog
-// as the window is shown: a browser that finds a role given later builds the elements anew for
-// a screen reader, which then loses the window's first focus and says nothing as it opens.
+// Qt 6.8.2, QWasmAccessibility: a window's elements are a group without a name. An exercise
+// window's are a dialog named by its title, made so as it is shown: a role given later makes
+// the browser build the elements anew, and a screen reader loses the window's first focus.
 void PageMirror::dialogOnPage(QAccessibleInterface *window)
 {
     const emscripten::val own = pageelements::of(window);
@@ -218,9 +217,8 @@ void PageMirror::dialogOnPage(QAccessibleInterface *window)
     elements.call<void>("setAttribute", std::string("aria-label"), title);
 }
 
-// QWasmAccessibility gives a field's element its name as the name attribute only, which screen
-// readers do not read out, and neither the digits typed nor the caret: a screen reader on the
-// element would hear neither the digits nor the answer read back.
+// Qt 6.8.2, QWasmAccessibility: a field's element has its name only as the name attribute,
+// which screen readers do not read out, and neither its text nor its caret.
 void PageMirror::fieldOnPage(QAccessibleInterface *field, emscripten::val element)
 {
     const QString name = field->text(QAccessible::Name);
@@ -229,8 +227,8 @@ void PageMirror::fieldOnPage(QAccessibleInterface *field, emscripten::val elemen
     const std::string text = field->text(QAccessible::Value).toStdString();
     if (element["value"].as<std::string>() != text)
         element.set("value", text);
-    // Only a caret that moved is set: Firefox reports even a caret set where it was, late, and a
-    // screen reader then names the field that Tab left once more.
+    // Only a caret that moved is set: Firefox reports even a caret set where it stands, late,
+    // and a screen reader then names the field that Tab left.
     if (QAccessibleTextInterface *caret = field->textInterface()) {
         const int at = std::min<int>(caret->cursorPosition(), int(text.size()));
         if (element["selectionStart"].as<int>() != at || element["selectionEnd"].as<int>() != at)
@@ -255,10 +253,9 @@ void PageMirror::nameFieldsOnPage()
     }
 }
 
-// QWasmAccessibility mirrors a menu's entries hidden while the menu is closed and leaves them
-// hidden when it opens, and makes the menu a second menu bar: a screen reader heard nothing of
-// an open menu. The entries are shown and hidden with their menu, which is a menu owning them,
-// named by its title ("Geometrie").
+// Qt 6.8.2, QWasmAccessibility: a menu's entries stay hidden when it opens, and the menu is a
+// second menu bar. The entries are shown and hidden with their menu, which is a menu owning
+// them, named by its title ("Geometrie").
 void PageMirror::menuOnPage(QAccessibleInterface *menu, bool shown)
 {
     QStringList entries;
@@ -288,10 +285,9 @@ void PageMirror::menuOnPage(QAccessibleInterface *menu, bool shown)
     element.call<void>("setAttribute", std::string("aria-owns"), entries.join(u' ').toStdString());
 }
 
-// QWasmAccessibility puts a menu bar and its titles side by side, so a screen reader met the
-// titles outside any menu bar, and gives the titles one id between them. The bar owns the titles
-// shown beside it, each under an id of its own; the closed menus' entries, which Qt leaves
-// there too, hidden, are left out.
+// Qt 6.8.2, QWasmAccessibility: a menu bar and its titles are side by side, not one inside the
+// other, and the titles share one id. The bar owns the titles shown beside it, each under an id
+// of its own; the closed menus' entries, which Qt leaves there too, hidden, are left out.
 void PageMirror::menuBarsOnPage()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -321,9 +317,8 @@ void PageMirror::menuBarsOnPage()
     }
 }
 
-// Qt types through one text input of the page, which has no name: a screen reader said only
-// "edit" wherever the keyboard was. It takes the name of the control that has the keyboard,
-// else its window's title.
+// Qt 6.8.2, QWasmInputContext: the one input Qt types through has no name. It takes the name
+// of the control that has the keyboard, else its window's title.
 void PageMirror::nameTextInput(QObject *focused)
 {
     QString name;

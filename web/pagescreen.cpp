@@ -65,8 +65,8 @@ bool PageScreen::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// The page's screen is made at least as large as the frame. QWasmScreen takes the element's new
-// size at the browser's next resize event only, so one is sent.
+// The page's screen is made at least as large as the frame. Qt 6.8.2, QWasmScreen: the
+// element's new size is taken at the browser's next resize event only, so one is sent.
 void PageScreen::growScreen(QSize frame)
 {
     if (m_least.expandedTo(frame) == m_least)
@@ -105,10 +105,10 @@ void PageScreen::placeAll()
             place(window);
 }
 
-// QWasmWindow gives a window's canvas its size in device pixels only when the window's geometry
-// changes, and takes a new device pixel ratio only at the window's next repaint: until then a
-// window shows its old picture stretched and blurred, and after it the top left of the new one,
-// enlarged. A move there and back gives each window its geometry anew at the new ratio.
+// Qt 6.8.2, QWasmWindow: a window's canvas is sized in device pixels only when its geometry
+// changes, and a new device pixel ratio is taken only at its next repaint, which then shows the
+// new picture's top left, enlarged. A move there and back gives each window its geometry anew
+// at the new ratio.
 void PageScreen::ratioMayHaveChanged()
 {
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
