@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form1.h"
-#include "app/startup.h"
 #include "graphs/parabel.h"
-#include "testsupport.h"
+#include "mainwindowtest.h"
 #include "triangle/trigform.h"
 
 #include <QAccessible>
 #include <QtTest>
-
-#include <memory>
 
 // What a screen reader reaches through Qt's accessibility interface: every input named, every
 // button, label and menu entry found by its text, every topic opened through its menu entry.
@@ -41,13 +37,11 @@ QAccessibleInterface *findByName(QObject *root, const QString &name, QAccessible
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void noNamelessInput_data();
     void noNamelessInput();
     void controlsFoundByText_data();
@@ -58,21 +52,7 @@ private slots:
 private:
     // The window a row names, made as the menu would make it.
     QWidget *window(const QString &name);
-
-    ReplaceableRandom random;
-    std::unique_ptr<TForm1> form;
 };
-
-void TestAccessibility::init()
-{
-    form = std::make_unique<TForm1>(random, germanLocale());
-    showMainWindow(*form);
-}
-
-void TestAccessibility::cleanup()
-{
-    form.reset();
-}
 
 QWidget *TestAccessibility::window(const QString &name)
 {

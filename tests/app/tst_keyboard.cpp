@@ -1,41 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form1.h"
-#include "app/startup.h"
 #include "graphs/parabel.h"
-#include "testsupport.h"
+#include "mainwindowtest.h"
 #include "triangle/trigform.h"
 
 #include <QtTest>
 
-#include <memory>
-
 // Every topic can be solved with the keyboard alone: access keys press the buttons, Tab walks
 // the answer fields in their order.
-class TestKeyboard : public QObject
+class TestKeyboard : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void triangleByKeyboard();
     void graphByKeyboard();
-
-private:
-    ReplaceableRandom random;
-    std::unique_ptr<TForm1> form;
 };
-
-void TestKeyboard::init()
-{
-    form = std::make_unique<TForm1>(random, germanLocale());
-    showMainWindow(*form);
-}
-
-void TestKeyboard::cleanup()
-{
-    form.reset();
-}
 
 void TestKeyboard::triangleByKeyboard()
 {
