@@ -2,7 +2,10 @@
 # shellcheck shell=bash disable=SC2154 # the caller sets the qt_ variables named below
 # The cache of a Qt built for another platform, kept outside the checkout and built once:
 # sourced by the script that knows how to build that Qt (tools/windows/qt.sh, tools/web/qt.sh).
-# The caller sets
+# Such a script, which builds Debian's own source of qt6-base, calls qt_cache_options "$@",
+# makes its tools ready, sets qt_run if need be, qt_key_packages, qt_key_files and qt_required
+# (see qt_cache_debian) and defines qt_fetch_source and qt_configure (below); then
+# qt_cache_debian PLATFORM ARCHIVE does the rest. Underneath, the caller sets
 #   qt_cache      the cache folder
 #   qt_name       the Qt's folder in it, qt-<version>-<platform>-<key>
 #   qt_key        a hash of everything that shapes this Qt
@@ -185,4 +188,33 @@ qt_cache_main() {
         echo "$qt_cache/$qt_name"
         ;;
     esac
+}
+
+# What a script that builds Debian's qt6-base for PLATFORM has in common: the Qt's version is
+# that of the installed qt6-base-dev (under qt_run), whose moc, rcc and uic the build uses. Its
+# key hashes the source version, the versions of the packages qt_key_packages (read under
+# qt_run) and the files qt_key_files (the recipe, a toolchain file). The Qt is kept in the
+# user's cache as qt-<version>-PLATFORM-<key> and read from ARCHIVE (may be empty) when the
+# cache lacks it. A finished install has the core, GUI, widgets and test libraries with their
+# CMake files, and the files in the caller's qt_required. Then does what the options asked.
+#   qt_cache_debian PLATFORM ARCHIVE
+qt_cache_debian() {
+    # shellcheck disable=SC2016 # dpkg-query's own fields, here and below
+    qt_source_version=$("${qt_run[@]}" dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    qt_version=${qt_source_version%%+*}
+    qt_key=$( {
+        echo "source qt6-base $qt_source_version"
+        # shellcheck disable=SC2016
+        "${qt_run[@]}" dpkg-query -W -f='${Package} ${Version}\n' "${qt_key_packages[@]}"
+        cat "${qt_key_files[@]}"
+    } | sha256sum | cut -c1-16)
+    qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
+    qt_name=qt-$qt_version-$1-$qt_key
+    qt_archive=$2
+    qt_required=(
+        lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a
+        lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
+        lib/cmake/Qt6Test/Qt6TestConfig.cmake "${qt_required[@]}"
+    )
+    qt_cache_main
 }

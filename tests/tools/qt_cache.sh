@@ -152,6 +152,87 @@ wait "$first" || fail "the first run: $(tail -n 5 "$work/log1")"
 grep -q "waiting for it to finish" "$work/log2" || fail "the second run did not say that it waits"
 expect_cache k1 complete "two runs"
 
+# debian [OPTION [ARCHIVE]]: a script that builds Debian's qt6-base, as tools/windows/qt.sh and
+# tools/web/qt.sh are, with its packages' versions in $work/debian and its recipe in
+# $work/recipe; its own required file is lib/libQt6Extra.a. It fails where it would fetch Qt.
+mkdir -p "$work/debian"
+cat >"$work/debian/dpkg.sh" <<'DPKG'
+# dpkg-query -W -f=FORMAT PACKAGE..., as qt_run runs it: the versions come from files.
+versions=$(dirname "$0")
+shift 2
+case $1 in *source:Version*)
+    printf %s "$(cat "$versions/source")"
+    exit
+    ;;
+esac
+shift
+for p; do echo "$p $(cat "$versions/$p")"; done
+DPKG
+cat >"$work/debian.sh" <<DEBIAN
+set -euo pipefail
+. "$checkout/tools/qt-cache.sh"
+scratch=$work
+DEBIAN
+cat >>"$work/debian.sh" <<'DEBIAN'
+qt_cache_options "$@"
+qt_run=(sh "$scratch/debian/dpkg.sh")
+qt_key_packages=(compiler qt6-base-dev)
+qt_key_files=("$scratch/recipe")
+qt_required=(lib/libQt6Extra.a)
+qt_fetch_source() { return 1; }
+qt_cache_debian standin "${2:-}"
+DEBIAN
+debian() { XDG_CACHE_HOME=$work/xdg bash "$work/debian.sh" "$@"; }
+echo 6.8.2+dfsg-1 >"$work/debian/source"
+echo 3.1.6 >"$work/debian/compiler"
+echo 6.8.2+dfsg-1 >"$work/debian/qt6-base-dev"
+echo "recipe 1" >"$work/recipe"
+
+echo "-- the key of a Qt from Debian's source follows each thing that shapes it"
+key=$(debian --key) || fail "no key: $key"
+[[ "$key" =~ ^[0-9a-f]{16}$ ]] || fail "the key is '$key'"
+[ "$(debian --key)" = "$key" ] || fail "the same Qt has two keys"
+# Each change: FILE NEW CONTENT; the key must change with it, and come back without it.
+while read -r file content; do
+    saved=$(cat "$work/$file")
+    echo "$content" >"$work/$file"
+    [ "$(debian --key)" != "$key" ] || fail "the key stays the same when $file is '$content'"
+    echo "$saved" >"$work/$file"
+done <<'CHANGES'
+debian/source 6.8.2+dfsg-2
+debian/compiler 3.1.7
+debian/qt6-base-dev 6.8.2+dfsg-1+b1
+recipe recipe 2
+CHANGES
+[ "$(debian --key)" = "$key" ] || fail "the key does not come back"
+
+echo "-- a Qt from Debian's source: its name, and the files a finished one has"
+# archive NAME [FILE...]: an archive of a Qt of this key without the files named.
+archive() {
+    local out=$work/debian/$1.tar.xz dir=$work/debian/$1/qt-6.8.2-standin-$key f
+    shift
+    mkdir -p "$dir/lib/cmake/Qt6" "$dir/lib/cmake/Qt6Widgets" "$dir/lib/cmake/Qt6Test"
+    echo "$key" >"$dir/.mathetrainer-qt-key"
+    for f in lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a \
+        lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake \
+        lib/cmake/Qt6Test/Qt6TestConfig.cmake lib/libQt6Extra.a; do
+        echo "$f" >"$dir/$f"
+    done
+    for f; do rm "$dir/$f"; done
+    tar -C "$(dirname "$dir")" -cJf "$out" "$(basename "$dir")"
+    echo "$out"
+}
+for lacking in lib/libQt6Widgets.a lib/libQt6Extra.a; do
+    rm -rf "$work/xdg"
+    if debian "" "$(archive "lacking-${lacking//\//-}" "$lacking")" >"$work/log" 2>&1; then
+        fail "a Qt without $lacking was taken"
+    fi
+    grep -q "cannot be used: it lacks $lacking" "$work/log" || fail "not refused for lacking $lacking: $(tail -n 3 "$work/log")"
+done
+rm -rf "$work/xdg"
+folder=$(debian "" "$(archive complete)" 2>"$work/log") || fail "a complete Qt was refused: $(tail -n 3 "$work/log")"
+[ "$folder" = "$work/xdg/mathetrainer/qt-6.8.2-standin-$key" ] || fail "the Qt is in '$folder'"
+
 if ((failures)); then
     echo "$failures failed"
     exit 1

@@ -29,25 +29,10 @@ qt_run=("$here/in-env.sh")
 # shellcheck source=tools/web/qt-recipe.sh
 . "$here/qt-recipe.sh"
 
-tools=(emscripten qt6-base-dev qt6-base-dev-tools)
-# shellcheck disable=SC2016 # dpkg-query's own fields, here and below
-qt_source_version=$("${qt_run[@]}" dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_version=${qt_source_version%%+*}
-qt_key=$( {
-    echo "source qt6-base $qt_source_version"
-    # shellcheck disable=SC2016
-    "${qt_run[@]}" dpkg-query -W -f='${Package} ${Version}\n' "${tools[@]}"
-    cat "$here/qt-recipe.sh"
-} | sha256sum | cut -c1-16)
-
-qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
-qt_name=qt-$qt_version-wasm-$qt_key
-qt_archive=${MATHETRAINER_WEB_QT_ARCHIVE:-}
+qt_key_packages=(emscripten qt6-base-dev qt6-base-dev-tools)
+qt_key_files=("$here/qt-recipe.sh")
 qt_required=(
-    lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a
-    plugins/platforms/libqwasm.a plugins/platforms/qtloader.js
-    lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6/qt.toolchain.cmake
-    lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake lib/cmake/Qt6Test/Qt6TestConfig.cmake
+    plugins/platforms/libqwasm.a plugins/platforms/qtloader.js lib/cmake/Qt6/qt.toolchain.cmake
 )
 
 # Debian 13's source, from the mirror that its system was made from. After a Debian 13 point
@@ -70,4 +55,4 @@ qt_fetch_source() {
     mv "$fetch/src" "$1" && rm -rf "$fetch"
 }
 
-qt_cache_main
+qt_cache_debian wasm "${MATHETRAINER_WEB_QT_ARCHIVE:-}"

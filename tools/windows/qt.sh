@@ -32,23 +32,11 @@ compilers=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64
 . "$here/qt-recipe.sh"
 qt_toolchain=$here/mingw-w64-x86_64.cmake
 
-qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_version=${qt_source_version%%+*}
-qt_key=$( {
-    echo "source qt6-base $qt_source_version"
-    dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}" "${host_packages[@]}"
-    cat "$here/qt-recipe.sh" "$qt_toolchain"
-} | sha256sum | cut -c1-16)
-
-qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathetrainer
-qt_name=qt-$qt_version-win64-$qt_key
-qt_archive=${MATHETRAINER_QT_ARCHIVE:-}
+qt_key_packages=("${compilers[@]}" "${host_packages[@]}")
+qt_key_files=("$here/qt-recipe.sh" "$qt_toolchain")
 qt_required=(
-    lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a lib/libQt6EntryPoint.a
-    plugins/platforms/libqwindows.a plugins/styles/libqwindowsvistastyle.a
+    lib/libQt6EntryPoint.a plugins/platforms/libqwindows.a plugins/styles/libqwindowsvistastyle.a
     plugins/imageformats/libqico.a
-    lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
-    lib/cmake/Qt6Test/Qt6TestConfig.cmake
 )
 
 # Root only to let apt fetch source packages from the mirror it already uses, and only once.
@@ -84,4 +72,4 @@ qt_fetch_source() {
         rm -rf "$fetch"
 }
 
-qt_cache_main
+qt_cache_debian win64 "${MATHETRAINER_QT_ARCHIVE:-}"
