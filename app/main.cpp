@@ -16,5 +16,5 @@ int main(int argc, char *argv[])
     MersenneRandom random;
     TForm1 window(random);
     showMainWindow(window);
-    return QApplication::exec();
+    return leaveBeforeTeardown(QApplication::exec());
 }

@@ -15,7 +15,7 @@ program_packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 test_packages=(
-    xvfb xauth imagemagick clang-format valgrind weston qt6-wayland
+    xvfb xauth imagemagick clang-format valgrind weston qt6-wayland xdotool
     python3 desktop-file-utils appstream dpkg-dev file reuse git lintian shellcheck xz-utils
 )
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests of the main window and the exercise windows once more as a native Wayland
 # client, in a Weston with a keyboard and a pointer (its x11 backend inside Xvfb), the way a
-# Debian desktop's Wayland session runs the program. Starts and stops both servers itself.
+# Debian desktop's Wayland session runs the program, then closes the program itself there a few
+# times as a pupil does (tools/wayland-close.sh). Starts and stops both servers itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=(app/tst_mainwindow app/tst_keyboard app/tst_accessibility app/tst_speech app/tst_quit
@@ -36,6 +37,8 @@ pids+=($!)
 for _ in $(seq 100); do [ -S "$work/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$work/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log" >&2; echo "Weston did not start" >&2; exit 1; }
 
+# Weston's own window: tools/wayland-close.sh clicks and types into Weston through it.
+x_display=:$(cat "$work/display")
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8
 failed=()
@@ -58,6 +61,16 @@ for t in "${tests[@]}"; do
         echo "wayland: $t failed (exit status $status)" >&2
     fi
 done
+# Closed by a click on its close button, the program ends. A handful of runs: where Qt's Wayland
+# teardown hangs, it does so in about one close of six.
+log=$work/close.log
+start=$SECONDS
+if DISPLAY=$x_display tools/wayland-close.sh 5 >"$log" 2>&1; then
+    echo "wayland: closing the program ended it ($((SECONDS - start)) s)"
+else
+    failed+=(closing)
+    cat "$log" >&2
+fi
 if ((${#failed[@]})); then
     echo "wayland: failed: ${failed[*]}" >&2
     exit 1

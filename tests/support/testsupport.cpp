@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
+#include "app/startup.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
-#include <cstdlib>
 
 QLocale germanLocale()
 {
@@ -32,10 +31,7 @@ bool waitForKeyboard(QWidget *window)
 
 int windowTestResult(int result)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        return result;
-    std::fflush(nullptr);
-    std::_Exit(result);
+    return leaveBeforeTeardown(result);
 }
 
 void whileModal(const std::function<void(QWidget *modal)> &inside)

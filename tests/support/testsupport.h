@@ -35,10 +35,8 @@ bool desktopPlacesWindows();
 // five seconds is reported, with the window that has it instead.
 [[nodiscard]] bool waitForKeyboard(QWidget *window);
 
-// What a window test's main() returns. Under Wayland the process ends right here instead: Qt
-// 6.4's Wayland connection can deadlock while it is torn down (an event thread quits with a
-// read still prepared, and the other one waits for that read for ever), which would turn a
-// passed test into one that hangs.
+// What a window test's main() returns: as the program's, through leaveBeforeTeardown(), so that
+// under Wayland a passed test cannot turn into one that hangs while Qt is torn down.
 int windowTestResult(int result);
 
 // QTEST_MAIN for the tests that show windows, ending them through windowTestResult().
