@@ -108,32 +108,36 @@ start_menu_entry() {
     echo "${found[0]}"
 }
 
-status=$(msiexec /i "$msi")
-[ "$status" = 0 ] || fail "msiexec /i $msi /qn ended with $status"
-listing=$(cd "$folder" 2>/dev/null && printf '%s ' *) || fail "nothing in $folder"
-[ "$listing" = "LICENSE.txt README.txt mathetrainer.exe " ] || fail "installed: '$listing'"
+# Installs MSI silently and checks what any install of it leaves: the program's folder with the
+# README.txt of VERSION, a single Start-menu entry (left in lnk), and PRODUCT_CODE under Apps
+# as Mathetrainer of VERSION. WHAT names the install in a failure.
+#   install_msi MSI VERSION README PRODUCT_CODE WHAT
+install_msi() {
+    local msi=$1 version=$2 readme=$3 code=$4 what=$5 status listing
+    status=$(msiexec /i "$msi")
+    [ "$status" = 0 ] || fail "msiexec /i $msi /qn ($what) ended with $status"
+    listing=$(cd "$folder" 2>/dev/null && printf '%s ' *) || fail "nothing in $folder after $what"
+    [ "$listing" = "LICENSE.txt README.txt mathetrainer.exe " ] || fail "after $what: '$listing'"
+    cmp -s "$readme" "$folder/README.txt" || fail "after $what, README.txt is not the one of $version"
+    lnk=$(start_menu_entry) || fail "no single Start-menu entry Mathetrainer.lnk after $what"
+    [ "$(registered "$code" DisplayName)" = Mathetrainer ] || fail "no entry under Apps after $what"
+    [ "$(registered "$code" DisplayVersion)" = "$version" ] ||
+        fail "after $what, Apps shows version '$(registered "$code" DisplayVersion)'"
+}
+
+install_msi "$msi" "$version" "$readme" "$product_code" "the install"
 cmp -s "$program" "$folder/mathetrainer.exe" || fail "the installed program is not the one built"
-cmp -s "$readme" "$folder/README.txt" || fail "the installed README.txt is not the one of $version"
-lnk=$(start_menu_entry) || fail "no single Start-menu entry Mathetrainer.lnk"
 # The link keeps its target as text, in the ANSI or the UTF-16 parts of the file.
 link_text=$(strings -a "$lnk" && strings -a -el "$lnk")
 grep -qF 'C:\Program Files\Mathetrainer\mathetrainer.exe' <<<"$link_text" ||
     fail "the Start-menu entry does not start C:\\Program Files\\Mathetrainer\\mathetrainer.exe"
 [ -f "$icon_cache/$icon" ] || fail "the shortcut's icon $icon is not in Windows Installer's folder"
-[ "$(registered "$product_code" DisplayName)" = Mathetrainer ] || fail "no entry under Apps"
-[ "$(registered "$product_code" DisplayVersion)" = "$version" ] || fail "Apps shows version '$(registered "$product_code" DisplayVersion)'"
 [ "$(registered "$product_code" Publisher)" = "$publisher" ] || fail "Apps shows publisher '$(registered "$product_code" Publisher)'"
 echo "installed $version into $folder, Start-menu entry $lnk"
 
-status=$(msiexec /i "$upgrade_msi")
-[ "$status" = 0 ] || fail "msiexec /i $upgrade_msi /qn (the upgrade) ended with $status"
-listing=$(cd "$folder" 2>/dev/null && printf '%s ' *) || fail "nothing in $folder after the upgrade"
-[ "$listing" = "LICENSE.txt README.txt mathetrainer.exe " ] || fail "after the upgrade: '$listing'"
-cmp -s "$upgrade_readme" "$folder/README.txt" || fail "README.txt is not the one of $upgrade_version"
+install_msi "$upgrade_msi" "$upgrade_version" "$upgrade_readme" "$upgrade_product_code" "the upgrade"
 [ "$(products_named Mathetrainer)" = 1 ] || fail "Apps lists Mathetrainer $(products_named Mathetrainer) times"
 [ -z "$(registered "$product_code" DisplayName)" ] || fail "$version is still registered"
-[ "$(registered "$upgrade_product_code" DisplayVersion)" = "$upgrade_version" ] || fail "Apps does not show $upgrade_version"
-lnk=$(start_menu_entry) || fail "no single Start-menu entry after the upgrade"
 echo "upgraded to $upgrade_version: its files, one entry under Apps"
 
 # 1603 (ERROR_INSTALL_FAILURE) from the launch condition; a Unix exit status keeps 1603 % 256.
