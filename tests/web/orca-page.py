@@ -21,6 +21,7 @@ Full log in the work dir: orca-debug.log, browser.log, screenshots step-N.png wh
 is there. Not part of CI: it needs a whole desktop session and its timing depends on the load.
 """
 
+import json
 import os
 import re
 import shutil
@@ -32,27 +33,29 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+from browser import end_process_group, wait_until  # noqa: E402
+from failures import Failure, TimedOut  # noqa: E402
+from server import Server  # noqa: E402
+from trainer_page import EXPONENTIAL, POWER, SCREEN_READER_BUTTON_NAME, TRIANGLE  # noqa: E402
+
 SYSTEM_PYTHON = "/usr/bin/python3"   # Debian's, which has pyatspi (and Orca)
 PACKAGES = ["orca", "xvfb", "xdotool", "dbus-x11", "at-spi2-core", "libglib2.0-bin",
             "python3-pyatspi"]
 BROWSER_PACKAGES = {"chromium": "chromium", "firefox": "firefox-esr"}
-TITLES = {
-    "triangle": "Winkelfunktionen im rechtwinkligen Dreieck",
-    "power": "Potenzfunktionen",
-    "exponential": "Exponentialfunktionen",
-}
 OWN = {"Bildschirmleser an.", "Bildschirmleser aus.", "Screen reader on.", "Screen reader off."}
-
-
-class SetupFailed(Exception):
-    pass
 
 
 def free_display():
     for n in range(61, 100):
         if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
             return f":{n}"
-    raise SetupFailed("no free X display from :61 to :99")
+    raise Failure("no free X display from :61 to :99")
+
+
+def wait_or_fail(ready, seconds, failed):
+    """Waits until ready() holds; after so many seconds raises Failure(failed)."""
+    wait_until(ready, lambda _: failed, timeout=seconds, every=0.25, ignore=OSError)
 
 
 class Session:
@@ -98,20 +101,18 @@ class Session:
 
         self.spawn(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                    "xvfb.log")
-        if not self.wait(lambda: self.run("xdotool", "getdisplaygeometry").returncode == 0, 10):
-            raise SetupFailed(f"Xvfb {self.display} did not start")
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         "dbus.log")
+        wait_or_fail(lambda: self.run("xdotool", "getdisplaygeometry").returncode == 0, 10,
+                     f"Xvfb {self.display} did not start")
+        self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus.log")
         address = os.path.join(self.work, "dbus.log")
-        if not self.wait(lambda: open(address).readline().strip(), 10):
-            raise SetupFailed("the D-Bus session did not start")
+        wait_or_fail(lambda: open(address).readline().strip(), 10,
+                     "the D-Bus session did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = open(address).readline().strip()
-        del bus
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
-        if not self.wait(lambda: self.run("gdbus", "call", "--session", "--dest", "org.a11y.Bus",
-                                          "--object-path", "/org/a11y/bus", "--method",
-                                          "org.a11y.Bus.GetAddress").returncode == 0, 10):
-            raise SetupFailed("AT-SPI did not start")
+        wait_or_fail(lambda: self.run("gdbus", "call", "--session", "--dest", "org.a11y.Bus",
+                                      "--object-path", "/org/a11y/bus", "--method",
+                                      "org.a11y.Bus.GetAddress").returncode == 0, 10,
+                     "AT-SPI did not start")
 
         # As orca-check.sh: Orca without a speech server (a stub "speechd" that fails to import;
         # with speech-dispatcher and no sound device it hangs), still logging every sentence;
@@ -124,10 +125,14 @@ class Session:
         self.orca = self.spawn([SYSTEM_PYTHON, shutil.which("orca"), "-d", "braille", "-u",
                                 os.path.join(self.work, "prefs"), "--debug-file",
                                 os.path.join(self.work, "orca-debug.log")], "orca.out", env=env)
-        self.wait(lambda: self.run("xdotool", "search", "--name", "^orca$").returncode == 0, 10)
+        try:
+            wait_or_fail(lambda: self.run("xdotool", "search", "--name", "^orca$").returncode == 0,
+                         10, "Orca's window did not come")
+        except TimedOut:
+            pass  # whether Orca runs is told by its process
         time.sleep(2)
         if self.orca.poll() is not None:
-            raise SetupFailed("Orca exited: " + open(os.path.join(self.work, "orca.out")).read())
+            raise Failure("Orca exited: " + open(os.path.join(self.work, "orca.out")).read())
 
     def start_browser(self, url):
         profile = os.path.join(self.work, "profile")
@@ -163,7 +168,6 @@ class Session:
                 "browser.translations.automaticallyPopup": False,
                 "intl.accept_languages": "de-DE, de",
             }
-            import json
             with open(os.path.join(profile, "user.js"), "w") as f:
                 for key, value in prefs.items():
                     f.write(f"user_pref({json.dumps(key)}, {json.dumps(value)});\n")
@@ -171,18 +175,6 @@ class Session:
                     "--new-instance", "--profile", profile, "-width", "1280", "-height", "1000",
                     url]
         return self.spawn(args, "browser.log", env=dict(self.env, MOZ_CRASHREPORTER_DISABLE="1"))
-
-    @staticmethod
-    def wait(ready, seconds):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            try:
-                if ready():
-                    return True
-            except OSError:
-                pass
-            time.sleep(0.25)
-        return False
 
     def stop_orca(self):
         """Orca writes out its buffered log when it stops."""
@@ -194,17 +186,9 @@ class Session:
                 pass
 
     def close(self):
+        """Ends each process group it started, the last started first."""
         for process in reversed(self.groups):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.groups):
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
+            end_process_group(process, terminate=True)
 
 
 class Tree:
@@ -262,6 +246,9 @@ class Tree:
 
 def main():
     args = [a for a in sys.argv[1:]]
+    if args and args[0] in ("-h", "--help"):
+        print(__doc__.strip())
+        return 0
     engine = "chromium"
     if args and args[-1] in BROWSER_PACKAGES:
         engine = args.pop()
@@ -277,9 +264,6 @@ def main():
     if subprocess.run([os.path.join(ROOT, "tools", "install-packages.sh"), *PACKAGES,
                        BROWSER_PACKAGES[engine]]).returncode != 0:
         return 3
-    sys.path.insert(0, HERE)
-    from server import Server
-
     wait = float(os.environ.get("ORCA_PAGE_WAIT", "1.5"))
     work = os.environ.get("ORCA_PAGE_DIR") or os.path.join(tempfile.gettempdir(),
                                                            f"orca-page-{engine}")
@@ -291,7 +275,7 @@ def main():
     try:
         session.start()
         tree = Tree(session.env, engine)
-        browser = session.start_browser(server.url("index.html"))
+        session.start_browser(server.url("index.html"))
 
         def step(name, *keys, pause=None):
             """Notes the time, presses the keys, waits, takes a screenshot."""
@@ -307,31 +291,31 @@ def main():
                 session.run("import", "-window", "root",
                             os.path.join(work, f"step-{len(steps)}.png"))
 
-        def open_window(menu, letter, what):
+        def open_window(window):
             """Opens an exercise window by its menu's access key and its own letter."""
-            step(f"Alt+{menu.upper()}, {letter.upper()} ({TITLES[what]})",
-                 "alt+" + menu, letter, pause=wait + 1)
-            if not tree.window_open(TITLES[what]):
-                notes.append(f"note: {TITLES[what]} did not open by Alt+{menu.upper()}, "
-                             f"{letter.upper()}")
+            keys = f"Alt+{window.menu.key.upper()}, {window.key.upper()}"
+            step(f"{keys} ({window.title})", "alt+" + window.menu.key, window.key,
+                 pause=wait + 1)
+            if not tree.window_open(window.title):
+                notes.append(f"note: {window.title} did not open by {keys}")
 
-        if not session.wait(lambda: "/mathetrainer.wasm" in " ".join(server.paths), 60):
-            raise SetupFailed("the browser did not load the page")
-        if not session.wait(lambda: tree.named("Enable Screen Reader") is not None, 90):
-            raise SetupFailed("the page's \"Enable Screen Reader\" did not appear on AT-SPI")
+        wait_or_fail(lambda: "/mathetrainer.wasm" in " ".join(server.paths), 60,
+                     "the browser did not load the page")
+        wait_or_fail(lambda: tree.named(SCREEN_READER_BUTTON_NAME) is not None, 90,
+                     f'the page\'s "{SCREEN_READER_BUTTON_NAME}" did not appear on AT-SPI')
         time.sleep(2)
         step("Start: Browserfenster")
         # A screen reader user reaches the button with Tab and presses it with Return.
         for i in range(1, 7):
-            step(f"Tab {i} (zu \"Enable Screen Reader\")", "Tab")
-            button = tree.named("Enable Screen Reader")
+            step(f'Tab {i} (zu "{SCREEN_READER_BUTTON_NAME}")', "Tab")
+            button = tree.named(SCREEN_READER_BUTTON_NAME)
             if button is not None and button.getState().contains(tree.atspi.STATE_FOCUSED):
                 break
         else:
-            notes.append("note: Tab did not reach \"Enable Screen Reader\"")
-        step("Return (Enable Screen Reader)", "Return", pause=wait + 2)
+            notes.append(f'note: Tab did not reach "{SCREEN_READER_BUTTON_NAME}"')
+        step(f"Return ({SCREEN_READER_BUTTON_NAME})", "Return", pause=wait + 2)
 
-        open_window("g", "w", "triangle")
+        open_window(TRIANGLE)
         step("Alt+N (Neu)", "alt+n")
         step("KP_Enter (Orca: Wo bin ich)", "KP_Enter")
         step("Alt+P (Prüfen)", "alt+p")
@@ -339,13 +323,13 @@ def main():
             step(f"Tab {i}", "Tab")
         step("Escape (Dreieck schließen)", "Escape", pause=wait + 1)
 
-        open_window("f", "p", "power")
+        open_window(POWER)
         step("Alt+N (Neu, Graph)", "alt+n")
         step("Tab (Graph)", "Tab")
         step("Alt+P (Prüfen, Graph)", "alt+p")
         step("Alt+E (ESC: Potenz schließen)", "alt+e", pause=wait + 1)
 
-        open_window("f", "e", "exponential")
+        open_window(EXPONENTIAL)
         step("Alt+N (Neu, Exponential)", "alt+n")
         step("2 (in Faktor)", "2")
         step("Tab (Basis)", "Tab")
@@ -354,12 +338,8 @@ def main():
         # speech of the step before out to the file.
         step("Ende: KP_Enter (Orca: Wo bin ich)", "KP_Enter")
         step("Ende: KP_Enter (Orca: Wo bin ich, noch einmal)", "KP_Enter")
-        del browser
-    except SetupFailed as failure:
+    except Failure as failure:
         print(failure, file=sys.stderr)
-        session.stop_orca()
-        session.close()
-        server.stop()
         return 3
     finally:
         session.stop_orca()
