@@ -62,7 +62,6 @@ function attend(screen) {
         return;
     }
     const screen = document.getElementById(NAMES.screen);
-    screen.style.display = 'none';
     try {
         if (location.protocol === 'file:')
             throw new Hindernis('Der Mathetrainer wurde als Datei geöffnet: er startet nur, wenn ein Webserver ihn liefert (eine Adresse mit https:// oder http://localhost).');

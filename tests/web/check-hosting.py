@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the trainer's page in a headless browser as it is met where it is hosted badly: as a
-file instead of from a server, in a browser without WebAssembly, and from a server that sends
-the program under the wrong type.
+file instead of from a server, in a browser without WebAssembly, from a server that sends
+the program under the wrong type, and from a folder copied in part.
 
     tests/web/check-hosting.py DIST [--engine ENGINE] [CHECK...]
 
 DIST is the page's folder (dist/web). Each check prints one line; the exit status is the
 number of checks that failed. ENGINE is chromium (the default), firefox or webkit; CHECK names
-the checks to run (file, no_webassembly, wrong_type), all by default."""
+the checks to run (file, no_webassembly, wrong_type, missing_script), all by default."""
 
 import argparse
 import os
+import shutil
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from engines import ENGINES  # noqa: E402
@@ -73,7 +75,22 @@ def check_wrong_type(browser, dist):
         server.stop()
 
 
-CHECKS = [check_file, check_no_webassembly, check_wrong_type]
+def check_missing_script(browser, dist):
+    """One of the page's scripts left out when the folder was copied: said, not a page that
+    stays at loading."""
+    with tempfile.TemporaryDirectory() as partial:
+        shutil.copytree(dist, partial, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("windows.js*"))
+        server = Server(partial)
+        try:
+            browser.open(server.url("index.html"))
+            return sentence(browser, "Dem Webserver fehlen Dateien des Mathetrainers: bitte den "
+                            "ganzen Ordner dist/web auf den Server kopieren.")
+        finally:
+            server.stop()
+
+
+CHECKS = [check_file, check_no_webassembly, check_wrong_type, check_missing_script]
 
 
 def main():
@@ -83,7 +100,7 @@ def main():
     parser.add_argument("checks", nargs="*", help="names of checks to run (all by default)")
     args = parser.parse_intermixed_args()
     return each_in_a_browser(CHECKS, args.checks, args.engine, "The page hosted badly (as a "
-                             "file, without WebAssembly, with the wrong type)",
+                             "file, without WebAssembly, with the wrong type, in part)",
                              lambda check, browser: check(browser, args.dist))
 
 
