@@ -17,15 +17,16 @@
 
 namespace {
 
-bool focusOnPage()
+bool focusAskedByPage()
 {
-    auto *focus = qApp->findChild<PageFocus *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *focus
+        = qApp ? qApp->findChild<PageFocus *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return focus && focus->focusNow();
 }
 
 EMSCRIPTEN_BINDINGS(mathetrainer_page_focus)
 {
-    emscripten::function(pagenames::focusOnPage, &focusOnPage);
+    emscripten::function(pagenames::focusOnPage, &focusAskedByPage);
 }
 
 // The entry of an open menu that the pupil is on (by arrow keys or its letter), or null.
@@ -74,6 +75,11 @@ PageFocus::PageFocus(const PageMirror *mirror, QObject *parent) : QObject(parent
     });
 }
 
+bool PageFocus::screenReaderOn() const
+{
+    return m_mirror && m_mirror->screenReaderOn();
+}
+
 // Qt puts the keyboard on its own input whenever the focus moves, and after each key let go of
 // in a field (for a tablet's on-screen keyboard): the page asks here first, and the keyboard
 // goes to the control's element where there is one, without a detour that a screen reader
@@ -81,7 +87,7 @@ PageFocus::PageFocus(const PageMirror *mirror, QObject *parent) : QObject(parent
 // where a screen reader names each entry the arrow keys reach.
 bool PageFocus::focusNow()
 {
-    if (!m_mirror->screenReaderOn())
+    if (!screenReaderOn())
         return false;
     if (m_waitingOnTitle)
         return true;
@@ -96,7 +102,7 @@ bool PageFocus::focusNow()
 // keyboard on the page's body (after "Neu" hid the field of a given side).
 void PageFocus::focusSoon()
 {
-    if (m_focusPending || !m_mirror->screenReaderOn())
+    if (m_focusPending || !screenReaderOn())
         return;
     m_focusPending = true;
     QTimer::singleShot(0, this, [this] {
@@ -108,11 +114,12 @@ void PageFocus::focusSoon()
 }
 
 // The keyboard is left on the page's body, where no window hears it (Alt+F would do nothing),
-// when Qt takes the screen reader's button away as it is pressed. It goes back to the focused
-// window's control, the way Qt hands it over when the focus moves. Qt 6.8.2 gives the page's
-// keyboard to a window in QWasmInputContext::setFocusObject only, which QGuiApplication calls
-// when the focus window emits focusObjectChanged, and offers no call of its own for it: the
-// signal is emitted here, and only here.
+// when Qt takes the screen reader's button away as it is pressed, or moves the focused
+// control's element within the page. It goes back to the focused window's control, the way
+// Qt hands it over when the focus moves. Qt 6.8.2 gives the page's keyboard to a window in
+// QWasmInputContext::setFocusObject only, which QGuiApplication calls when the focus window
+// emits focusObjectChanged, and offers no call of its own for it: the signal is emitted here,
+// and only here.
 void PageFocus::keyboardBackToWindow()
 {
     if (QWindow *window = QGuiApplication::focusWindow())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class PageMirror;
 class QAccessibleInterface;
@@ -28,7 +29,9 @@ private:
     void keyboardBackToWindow();
     void activateWindowLeft();
 
-    const PageMirror *m_mirror;
+    bool screenReaderOn() const;
+
+    QPointer<const PageMirror> m_mirror;
     bool m_waitingOnTitle = false; // the keyboard waits on a closed menu's title a moment
     bool m_focusPending = false;
 };

@@ -50,7 +50,7 @@ QAccessibleInterface *pageTextInterface(const QString &key, QObject *object)
 
 PageMirror *mirror()
 {
-    return qApp->findChild<PageMirror *>(QString(), Qt::FindDirectChildrenOnly);
+    return qApp ? qApp->findChild<PageMirror *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void clickedOnPage(emscripten::val event)
@@ -101,8 +101,8 @@ PageMirror::PageMirror(QObject *parent) : QObject(parent)
     // the page.
     emscripten::val windows = pageelements::windows();
     if (windows.isNull())
-        qWarning(
-            "The page has no windows of Qt's: a screen reader will find nothing of the program");
+        qWarning("The page has no windows of Qt's: the program cannot repair their elements for a "
+                 "screen reader");
     else
         windows.call<void>("addEventListener", std::string("click"),
                            emscripten::val::module_property(pagenames::screenReaderAsked), true);
@@ -134,8 +134,10 @@ void PageMirror::updateHandler(QAccessibleEvent *event)
     // Qt's own handling first, which brings the page up to date.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    if (PageMirror *found = mirror())
-        found->updated(event);
+    PageMirror *found = mirror();
+    if (!found)
+        return; // gone with the application: Qt's handling alone from now on
+    found->updated(event);
     QAccessible::installUpdateHandler(&PageMirror::updateHandler);
 }
 
@@ -186,7 +188,7 @@ void PageMirror::updated(QAccessibleEvent *event)
         if (role == QAccessible::EditableText) {
             const emscripten::val element = pageelements::of(changed);
             if (pageelements::isTextField(element))
-                fieldOnPage(changed, element);
+                textOnPage(changed, element);
         }
         break;
     default:
@@ -224,6 +226,11 @@ void PageMirror::fieldOnPage(QAccessibleInterface *field, emscripten::val elemen
     const QString name = field->text(QAccessible::Name);
     if (!name.isEmpty())
         pageelements::setAttribute(element, "aria-label", name.toStdString());
+    textOnPage(field, element);
+}
+
+void PageMirror::textOnPage(QAccessibleInterface *field, emscripten::val element)
+{
     const std::string text = field->text(QAccessible::Value).toStdString();
     if (element["value"].as<std::string>() != text)
         element.set("value", text);

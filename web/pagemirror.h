@@ -35,11 +35,12 @@ signals:
     void elementsMade();
     // A focus, a window or a control shown or hidden: the keyboard may have to follow.
     void focusMayHaveMoved();
-    // An open menu is about to be hidden on the page.
+    // An open menu has closed, and its entries are about to be hidden on the page.
     void menuClosing(QAccessibleInterface *menu);
 
 private:
     static void updateHandler(QAccessibleEvent *event);
+    static void textOnPage(QAccessibleInterface *field, emscripten::val element);
     void updated(QAccessibleEvent *event);
     void repairAll();
     void menuOnPage(QAccessibleInterface *menu, bool shown);

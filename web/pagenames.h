@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The names that the program and the page use across the border between them; the page's
-// side lists them in packaging/web/names.js.
+// The names that the program and the page use across the border between them. The page's
+// scripts list those they use in packaging/web/names.js.
 namespace pagenames {
 
 // The page's own elements (packaging/web/index.html).

@@ -19,7 +19,8 @@ namespace {
 
 void ratioChanged(emscripten::val)
 {
-    if (auto *screen = qApp->findChild<PageScreen *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *screen
+        = qApp ? qApp->findChild<PageScreen *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
         screen->ratioMayHaveChanged();
 }
 

@@ -6,7 +6,7 @@
 
 // Qt's browser platform brings DejaVu Sans and DejaVu Sans Mono whole, a megabyte. The program
 // brings DejaVu Sans, cut down to the letters it can show, as it does Liberation Sans and Mono
-// (common/CMakeLists.txt), and shows nothing in DejaVu Sans Mono.
+// (web/CMakeLists.txt), and shows nothing in DejaVu Sans Mono.
 int qInitResources_wasmfonts()
 {
     return 1;

@@ -18,8 +18,7 @@ function attendKeyboard(root, trainer) {
 
     // Qt gives the keyboard to a window's picture, an unnamed canvas, as the window opens.
     // Once "Enable Screen Reader" has been pressed, the program's focused control takes it
-    // instead: by way of the canvas, a screen reader went into a new window silently, without
-    // its title.
+    // instead: by way of the canvas, a screen reader enters a new window without its title.
     const focusCanvas = HTMLElement.prototype.focus;
     HTMLCanvasElement.prototype.focus = function (options) {
         if (this.getRootNode() !== root || !focusOnPage())
@@ -27,9 +26,9 @@ function attendKeyboard(root, trainer) {
     };
 
     // Qt types through one page input, which it puts where the field was when last tapped,
-    // and focuses before it moves it, which scrolled the page there. It lies on Qt's screen,
-    // which clips it: left where a window was before it was placed, it made the page wider. It
-    // is focused without scrolling; when an on-screen keyboard then shrinks the visible part
+    // and focuses before it moves it, which scrolls the page there. It lies on Qt's screen,
+    // which clips it, so that where a window was before it was placed it cannot make the page
+    // wider. It is focused without scrolling; when an on-screen keyboard then shrinks the visible part
     // of the page, the field is brought into view (or the field's own element, which has the
     // keyboard once "Enable Screen Reader" has been pressed).
     const input = Array.from(document.body.children).find(e => NAMES.textInput in e);

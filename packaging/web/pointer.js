@@ -23,9 +23,9 @@ function attendPointer(root, style) {
     }, true);
 
     // WebKit drops the click of a mouse on a title bar's button while the page is scrolled
-    // sideways (press and release reach the button, the click never comes), which left a
-    // window wider than the screen without a working close button. The release clicks it
-    // then, unless the browser's own click follows at once.
+    // sideways (press and release reach the button, the click never comes), so that a window
+    // wider than the screen could not be closed. The release clicks it then, unless the
+    // browser's own click follows at once.
     const titleButton = `${NAMES.titleBar} ${NAMES.titleButton}`;
     let pressed = null;
     root.addEventListener('pointerdown', event => {

@@ -4,8 +4,8 @@
 'use strict';
 
 function attendWindows(root) {
-    // Qt sets window titles in a face that few devices have, which left them in the browser's
-    // serif; they take the device's own interface face instead, as a desktop's titles do, at
+    // Qt 6.8.2 sets window titles in a face that few devices have, shown in the browser's
+    // serif instead; they take the device's own interface face, as a desktop's titles do, at
     // the size of the controls' text.
     const style = document.createElement('style');
     style.textContent = `${NAMES.window} ${NAMES.titleBar} ${NAMES.titleName} { font: 12px system-ui, sans-serif; }`;
