@@ -56,6 +56,8 @@ stop() {
 
 left=0
 for ((run = 1; run <= runs; run++)); do
+    # The pointer away from the close button, which its arrow would cover in black.
+    xdotool mousemove "$close_x" $((close_y + 200))
     # Weston may not yet have taken the last run's window off the screen.
     for ((i = 0; i < 50; i++)); do
         close_button_shown || break
@@ -70,7 +72,6 @@ for ((run = 1; run <= runs; run++)); do
     # Maximised, the window has its close button where this script knows it to be. Weston
     # maximises the window that has the keyboard: until the program's window is up, the keys go
     # nowhere, so they are pressed again every few seconds.
-    xdotool mousemove "$close_x" $((close_y + 200))
     shown=
     for ((i = 0; i < 300; i++)); do
         ((i % 30 == 10)) && xdotool key super+shift+m
@@ -86,6 +87,7 @@ for ((run = 1; run <= runs; run++)); do
         exit 1
     fi
     xdotool mousemove "$close_x" "$close_y" click 1
+    xdotool mousemove "$close_x" $((close_y + 200))
     for ((i = 0; i < grace * 10; i++)); do
         ended "$pid" && break
         sleep 0.1
