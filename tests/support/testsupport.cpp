@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
-#include "app/startup.h"
-
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -27,11 +25,6 @@ bool waitForKeyboard(QWidget *window)
              active ? qPrintable(active->objectName())
                     : "no window of the program (an idle or locked desktop gives it to none)");
     return false;
-}
-
-int windowTestResult(int result)
-{
-    return leaveBeforeTeardown(result);
 }
 
 void whileModal(const std::function<void(QWidget *modal)> &inside)

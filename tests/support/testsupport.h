@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/startup.h"
 #include "scriptedrandom.h"
 
 #include <QList>
@@ -35,11 +36,9 @@ bool desktopPlacesWindows();
 // five seconds is reported, with the window that has it instead.
 [[nodiscard]] bool waitForKeyboard(QWidget *window);
 
-// What a window test's main() returns: as the program's, through leaveBeforeTeardown(), so that
-// under Wayland a passed test cannot turn into one that hangs while Qt is torn down.
-int windowTestResult(int result);
-
-// QTEST_MAIN for the tests that show windows, ending them through windowTestResult().
+// QTEST_MAIN for the tests that show windows, ending them as the program ends
+// (leaveBeforeTeardown), so that under Wayland a passed test cannot turn into one that hangs
+// while Qt is torn down.
 #define WINDOW_TEST_MAIN(TestObject)                                                               \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
@@ -47,7 +46,7 @@ int windowTestResult(int result);
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return windowTestResult(QTest::qExec(&tc, argc, argv));                                    \
+        return leaveBeforeTeardown(QTest::qExec(&tc, argc, argv));                                 \
     }
 
 // Runs `inside` once a modal window is up, then closes that window, so that the exec() the
